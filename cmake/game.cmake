@@ -1,0 +1,17 @@
+# The game's subsystems, one library each, listed in the order they stand on
+# each other: each links every one before it. A folder with no sources yet is
+# skipped. The clock and the stamina rules call each other, hence the one
+# back edge at the end (CMake repeats static libraries of a cycle at link time).
+set(_below engine platform)
+foreach(sub state data time rules shell production save services hub mods)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/${sub}/*.cpp)
+  if(_srcs)
+    cc_library(game_${sub} game/${sub} ${_below})
+    list(APPEND _below game_${sub})
+  endif()
+endforeach()
+if(TARGET game_time AND TARGET game_rules)
+  target_link_libraries(game_time PUBLIC game_rules)
+endif()
+add_library(game INTERFACE)
+target_link_libraries(game INTERFACE ${_below})

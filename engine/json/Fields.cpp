@@ -1,0 +1,55 @@
+#include "engine/json/Fields.h"
+
+#include <cctype>
+
+namespace engine::json {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+const Json* FindMember(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto exact = object.find(std::string(key));
+    if (exact != object.end()) return &*exact;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (EqualsIgnoreCase(it.key(), key)) return &it.value();
+    return nullptr;
+}
+
+Json FloatToJson(float v) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, p, d);
+    if (std::floor(d) == d && std::fabs(d) < 9e15) return static_cast<int64_t>(d);
+    return d;
+}
+
+namespace detail {
+
+void Fail(const std::string& path, const std::string& what) {
+    throw ReadError((path.empty() ? std::string("value") : path) + ": " + what);
+}
+
+std::string Describe(const Json& j) {
+    std::string s = j.dump();
+    if (s.size() > 40) s = s.substr(0, 37) + "...";
+    return std::string(j.type_name()) + " " + s;
+}
+
+std::string Join(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Join(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace detail
+}  // namespace engine::json

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/Fields.h"
+
+namespace {
+
+enum class Kind { Alpha, Beta };
+
+struct Row {
+    int id = 0;
+    std::string name = "none";
+    float price = 1.5f;
+    Kind kind = Kind::Alpha;
+    std::vector<int> counts;
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return std::make_tuple(Field("id", &Row::id), Field("name", &Row::name), Field("price", &Row::price),
+                               Field("kind", &Row::kind), Field("counts", &Row::counts));
+    }
+};
+
+}  // namespace
+
+template <>
+struct engine::json::EnumNames<Kind> {
+    static constexpr std::array names{"Alpha", "Beta"};
+};
+
+using engine::json::Json;
+
+TEST(JsonFields, KeysMatchIgnoringCaseUnknownSkippedMissingKeepDefaults) {
+    auto row = engine::json::Parse<Row>(R"({"ID": 3, "Kind": "beta", "extra": [1,2], "COUNTS": [4, 5]})");
+    EXPECT_EQ(row.id, 3);
+    EXPECT_EQ(row.name, "none");
+    EXPECT_FLOAT_EQ(row.price, 1.5f);
+    EXPECT_EQ(row.kind, Kind::Beta);
+    EXPECT_EQ(row.counts, (std::vector<int>{4, 5}));
+}
+
+TEST(JsonFields, EnumsReadByNameOrNumberAndRefuseOthers) {
+    struct Case { const char* text; bool ok; Kind expected; };
+    for (const Case& c : {Case{R"({"kind": 1})", true, Kind::Beta}, Case{R"({"kind": "Alpha"})", true, Kind::Alpha},
+                          Case{R"({"kind": "1"})", true, Kind::Beta}, Case{R"({"kind": 7})", false, Kind::Alpha},
+                          Case{R"({"kind": "Gamma"})", false, Kind::Alpha}}) {
+        SCOPED_TRACE(c.text);
+        if (c.ok) {
+            EXPECT_EQ(engine::json::Parse<Row>(c.text).kind, c.expected);
+        } else {
+            EXPECT_THROW(engine::json::Parse<Row>(c.text), engine::json::ReadError);
+        }
+    }
+}
+
+TEST(JsonFields, ErrorsNameTheField) {
+    try {
+        engine::json::Parse<std::vector<Row>>(R"([{"id": 1}, {"id": "x"}])");
+        FAIL();
+    } catch (const engine::json::ReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("[1].id"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(engine::json::Parse<Row>("{broken"), engine::json::ReadError);
+    EXPECT_THROW(engine::json::Parse<Row>(R"({"id": 1.5})"), engine::json::ReadError);
+}
+
+TEST(JsonFields, WriteKeepsFieldOrderAndRoundTrips) {
+    Row r;
+    r.id = 2;
+    r.name = "漫画";
+    r.price = 0.1f;
+    r.kind = Kind::Beta;
+    r.counts = {1};
+    Json j = engine::json::Write(r);
+    EXPECT_EQ(j.dump(), R"({"id":2,"name":"漫画","price":0.1,"kind":1,"counts":[1]})");
+    Row back = engine::json::Parse<Row>(j.dump());
+    EXPECT_EQ(back.price, 0.1f);
+    EXPECT_EQ(back.name, "漫画");
+}
