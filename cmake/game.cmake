@@ -2,11 +2,11 @@
 # each other: each links every one before it. A folder with no sources yet is
 # skipped. The clock and the stamina rules call each other, hence the one
 # back edge at the end (CMake repeats static libraries of a cycle at link time).
-set(_below engine platform)
+set(_below engine_ui platform)
 foreach(sub state data time rules shell production save services hub mods)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/${sub}/*.cpp)
   if(_srcs)
-    cc_library(game_${sub} game/${sub} ${_below})
+    cc_library(game_${sub} DIRS game/${sub} DEPS ${_below})
     list(APPEND _below game_${sub})
   endif()
 endforeach()
