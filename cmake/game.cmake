@@ -3,7 +3,7 @@
 # skipped. The clock and the stamina rules call each other, hence the one
 # back edge at the end (CMake repeats static libraries of a cycle at link time).
 set(_below engine_ui platform)
-foreach(sub state data time rules shell production save services hub mods)
+foreach(sub state mods data time rules shell production save services hub)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/${sub}/*.cpp)
   if(_srcs)
     cc_library(game_${sub} DIRS game/${sub} DEPS ${_below})
