@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A decoded image. The pixels live in an SDL surface (32-bit RGBA) that the
+// sprite owns; decoding works headless, the renderer turns it into a texture
+// when it first draws it.
+struct SpriteData {
+    std::string path;  // asset path or file it came from (for logs)
+    int width = 0;
+    int height = 0;
+    SDL_Surface* surface = nullptr;  // owned, freed with the sprite
+
+    SpriteData() = default;
+    SpriteData(const SpriteData&) = delete;
+    SpriteData& operator=(const SpriteData&) = delete;
+    ~SpriteData();
+};
+
+using Sprite = std::shared_ptr<const SpriteData>;
+
+// Loads an image asset by its relative "/" path without extension through
+// the asset index. Null, with a "Failed to load image: <path>" error logged,
+// when it is missing or unreadable.
+Sprite LoadSprite(std::string_view assetPath);
+// Loads an image file (PNG, JPEG, ...) straight from disk, e.g. a mod's
+// picture named by a file URL. Null with a logged error when unreadable.
+Sprite LoadSpriteFromFile(const std::filesystem::path& file);
+// Loads an image from encoded bytes in memory; `name` is for the log.
+Sprite LoadSpriteFromBytes(const void* data, std::size_t size, std::string_view name);
+// The stand-in drawn where an image is missing: a small magenta/black check.
+// The same object every call.
+Sprite PlaceholderSprite();
+// A sprite of one solid colour (0xRRGGBBAA), e.g. for plain panels and tests.
+Sprite SolidSprite(int width, int height, uint32_t rgba);
+
+}  // namespace engine
