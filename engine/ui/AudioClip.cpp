@@ -1,0 +1,97 @@
+#include "engine/ui/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::once_flag g_openOnce;
+bool g_open = false;
+
+bool TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+}  // namespace
+
+bool AudioDevice::Ensure() {
+    std::call_once(g_openOnce, [] {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (TryOpen()) {
+            g_open = true;
+        } else {
+            std::string why = SDL_GetError();
+            // No sound card: mix into the void so decoding and timing still work.
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            g_open = TryOpen();
+            Log::Warning("No audio output (" + why + "); the game plays silently");
+        }
+        if (g_open) {
+            Mix_AllocateChannels(32);
+        } else {
+            Log::Error(std::string("Audio unavailable: ") + Mix_GetError());
+        }
+    });
+    return g_open;
+}
+
+bool AudioDevice::IsOpen() { return g_open; }
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name_(std::move(name)), chunk_(chunk) {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (chunk_ && Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+        int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+        if (bytesPerSample > 0)
+            lengthSeconds_ = static_cast<double>(chunk_->alen) / (bytesPerSample * channels) / freq;
+    }
+}
+
+AudioClip::~AudioClip() {
+    if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const void* data, std::size_t size, std::string_view name,
+                                             std::string* error) {
+    auto fail = [&](std::string why) -> std::shared_ptr<AudioClip> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (!AudioDevice::IsOpen()) return fail("no audio device");
+    if (!data || size == 0) return fail("empty data");
+    if (size > static_cast<std::size_t>(INT32_MAX)) return fail("file too large");
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) return fail(Mix_GetError());
+    return std::make_shared<AudioClip>(std::string(name), chunk);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(const void* data, std::size_t size, std::string_view name) {
+    AudioDevice::Ensure();
+    std::string why;
+    auto clip = Decode(data, size, name, &why);
+    if (!clip) Log::Error("Failed to load audio: " + std::string(name) + " (" + why + ")");
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Failed to load audio: " + file.string());
+        return nullptr;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadFromBytes(bytes.data(), bytes.size(), file.filename().replace_extension().string());
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/Mp3Request.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+namespace engine {
+
+std::string_view OutcomeName(RequestOutcome outcome) {
+    static constexpr std::array<std::string_view, 5> names{"InProgress", "Success", "ConnectionError",
+                                                           "ProtocolError", "DataProcessingError"};
+    return names[static_cast<std::size_t>(outcome)];
+}
+
+namespace {
+
+std::atomic<int> g_pending{0};
+
+struct Job {
+    std::string url;
+    Mp3Callback callback;
+};
+
+struct Result {
+    RequestOutcome outcome = RequestOutcome::Success;
+    std::string error;
+    AudioClipPtr clip;
+};
+
+Result Run(const std::string& url) {
+    static constexpr std::string_view kScheme = "file://";
+    if (!std::string_view(url).starts_with(kScheme))
+        return {RequestOutcome::ProtocolError, "Unsupported protocol", nullptr};
+    std::string path = url.substr(kScheme.size());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path, nullptr};
+    std::string why;
+    std::string name = std::filesystem::path(path).filename().replace_extension().string();
+    AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why);
+    if (!clip) return {RequestOutcome::DataProcessingError, "Failed to decode audio data: " + why, nullptr};
+    return {RequestOutcome::Success, "", std::move(clip)};
+}
+
+// A few worker threads shared by every request, joined at exit.
+class Workers {
+public:
+    static Workers& Instance() {
+        static Workers w;
+        return w;
+    }
+    void Push(Job job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (threads_.empty())
+                for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Loop(); });
+        }
+        cv_.notify_one();
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    static constexpr int kThreads = 3;
+    void Loop() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (stop_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            auto result = std::make_shared<Result>(Run(job.url));
+            auto callback = std::make_shared<Mp3Callback>(std::move(job.callback));
+            MainThread::Post([result, callback] {
+                --g_pending;
+                if (*callback) (*callback)(result->outcome, result->error, result->clip);
+            });
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+void DecodeMp3Async(std::string fileUrl, Mp3Callback callback) {
+    ++g_pending;
+    // Open the device here, on the caller's thread: decoding converts to its format.
+    AudioDevice::Ensure();
+    Workers::Instance().Push({std::move(fileUrl), std::move(callback)});
+}
+
+int PendingAudioRequests() { return g_pending.load(); }
+
+}  // namespace engine
