@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -13,10 +14,23 @@ namespace NumberText {
 std::string Float(float v);
 // Default text of a double: up to 15 significant digits, shortest form.
 std::string Double(double v);
-// Fixed decimals, ties away from zero ("F1", "F2").
+// Fixed decimals, ties away from zero ("F1", "F2"). The value is first taken
+// to its significant digits (15 for a double, 7 for a float) and that decimal
+// text is rounded, so 2.675f gives "2.68" although its binary value is a hair
+// below. Negative decimals count as 0. A result that rounds to zero has no sign.
 std::string Fixed(double v, int decimals);
+std::string Fixed(float v, int decimals);
 inline std::string F1(double v) { return Fixed(v, 1); }
 inline std::string F2(double v) { return Fixed(v, 2); }
+inline std::string F1(float v) { return Fixed(v, 1); }
+inline std::string F2(float v) { return Fixed(v, 2); }
+// Whole numbers would be ambiguous between the float and double overloads.
+template <std::integral I>
+std::string Fixed(I v, int decimals) { return Fixed(static_cast<double>(v), decimals); }
+template <std::integral I>
+std::string F1(I v) { return Fixed(static_cast<double>(v), 1); }
+template <std::integral I>
+std::string F2(I v) { return Fixed(static_cast<double>(v), 2); }
 // Whole number with at least `width` digits, zero padded ("D2", "D4").
 std::string Padded(long long v, int width);
 

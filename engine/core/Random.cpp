@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/NumberText.h"
+
 namespace engine {
 
 float Rng::RangeF(float minInclusive, float maxInclusive) {
@@ -34,7 +36,7 @@ int ScriptedRng::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive || draws_.empty()) return minInclusive;
     double v = draws_.front();
     draws_.pop_front();
-    int i = static_cast<int>(v);
+    int i = TruncateToInt(v);  // a scripted 1e12 or NaN must not be an undefined cast
     return std::clamp(i, minInclusive, maxExclusive - 1);
 }
 

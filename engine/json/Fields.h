@@ -93,6 +93,10 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
     static void Read(const Json& j, T& out, const std::string& path) {
         if (j.is_number_integer()) {
             if constexpr (std::is_signed_v<T>) {
+                // A huge unsigned value would wrap to a negative int64 and slip through.
+                if (j.is_number_unsigned() &&
+                    j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                    detail::Fail(path, "whole number out of range: " + j.dump());
                 auto v = j.get<int64_t>();
                 if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
                     v > static_cast<int64_t>(std::numeric_limits<T>::max()))
@@ -112,7 +116,9 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
-            if (std::floor(d) == d && std::isfinite(d)) {
+            // Range-checked before the cast: converting 1e30 to int64 is undefined.
+            if (std::floor(d) == d && std::isfinite(d) && d >= -9.2233720368547758e18 &&
+                d < 9.2233720368547758e18) {
                 Json whole = static_cast<int64_t>(d);
                 Read(whole, out, path);
                 return;

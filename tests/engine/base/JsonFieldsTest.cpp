@@ -75,3 +75,14 @@ TEST(JsonFields, WriteKeepsFieldOrderAndRoundTrips) {
     EXPECT_EQ(back.price, 0.1f);
     EXPECT_EQ(back.name, "漫画");
 }
+
+TEST(JsonFields, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
+    for (const char* text : {R"({"id": 18446744073709551615})", R"({"id": 9223372036854775808})",
+                             R"({"id": 1e30})", R"({"id": -1e30})", R"({"id": 3000000000})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(engine::json::Parse<Row>(text), engine::json::ReadError);
+    }
+    EXPECT_EQ(engine::json::Parse<Row>(R"({"id": 2147483647})").id, 2147483647);
+    EXPECT_EQ(engine::json::Parse<Row>(R"({"id": -2.0})").id, -2);
+    EXPECT_EQ(engine::json::Parse<std::vector<long long>>("[9223372036854775807]")[0], 9223372036854775807LL);
+}
