@@ -8,7 +8,7 @@ game="$root/build/release/comic-career"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-/usr/bin/time -v "$game" --screenshot /tmp/x.png --after 2000\
+/usr/bin/time -v "$game" --screenshot /tmp/x.png --after 2000 \
   >"$out/stdout" 2>"$out/time" || { cat "$out/time" >&2; exit 1; }
 kb="$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$out/time")"
 echo "peak resident memory at the first scene: $((kb / 1024)) MB ($kb kB; goal under 150 MB)"

@@ -1,0 +1,192 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontCache.h"
+
+namespace engine::render {
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+SDL_Rect Round(const RectF& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (auto& [key, st] : sprites_)
+        if (st.texture) SDL_DestroyTexture(st.texture);
+}
+
+SDL_Texture* Painter::TextureOf(const Sprite& sprite) {
+    if (!sprite || !sprite->surface) return nullptr;
+    auto it = sprites_.find(sprite.get());
+    if (it != sprites_.end()) {
+        // Same address but another sprite: the old one died and memory was reused.
+        if (it->second.sprite.lock() == sprite) return it->second.texture;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        sprites_.erase(it);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, sprite->surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    sprites_[sprite.get()] = {sprite, t};
+    return t;
+}
+
+void Painter::FillRect(const RectF& rect, const Color& color) {
+    if (color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect fr{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &fr);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, const Color& color) {
+    if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    SDL_Texture* t = TextureOf(sprite);
+    if (!t) {
+        FillRect(rect, color);
+        return;
+    }
+    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(t, color.A8());
+    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void Painter::Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color) {
+    if (tris.empty() || color.a <= 0) return;
+    std::vector<SDL_Vertex> v(tris.size());
+    SDL_Color c = ToSdl(color);
+    for (std::size_t i = 0; i < tris.size(); ++i) v[i] = {{tris[i].x, tris[i].y}, c, {tris[i].u, tris[i].v}};
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::DrawFilled(const Sprite& sprite, const RectF& rect, const Color& color, FillKind kind, float amount,
+                         int origin, bool clockwise) {
+    if (kind != FillKind::Radial360) {
+        // Straight fills are a cut of the source rect: a plain copy, no geometry.
+        auto tris = render::FillTriangles(rect, kind, amount, origin, clockwise);
+        if (tris.empty()) return;
+        float x0 = tris[0].x, y0 = tris[0].y, x1 = tris[2].x, y1 = tris[2].y;
+        RectF part{x0, y0, x1 - x0, y1 - y0};
+        SDL_Texture* t = TextureOf(sprite);
+        if (!t) {
+            FillRect(part, color);
+            return;
+        }
+        SDL_Rect src{static_cast<int>(std::lround(tris[0].u * sprite->width)),
+                     static_cast<int>(std::lround(tris[0].v * sprite->height)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(tris[2].u * sprite->width)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(tris[2].v * sprite->height)) - src.y);
+        SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+        SDL_SetTextureAlphaMod(t, color.A8());
+        SDL_FRect dst{part.x, part.y, part.w, part.h};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        return;
+    }
+    SDL_Texture* t = TextureOf(sprite);
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    Geometry(t, render::FillTriangles(rect, kind, amount, origin, clockwise), color);
+}
+
+void Painter::FillTriangles(const std::vector<Vertex2>& triangles, const Color& color) {
+    Geometry(nullptr, triangles, color);
+}
+
+void Painter::FillPolygon(const std::vector<std::pair<float, float>>& points, const Color& color) {
+    if (points.size() < 3) return;
+    std::vector<Vertex2> tris;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        tris.push_back({points[0].first, points[0].second, 0, 0});
+        tris.push_back({points[i].first, points[i].second, 0, 0});
+        tris.push_back({points[i + 1].first, points[i + 1].second, 0, 0});
+    }
+    Geometry(nullptr, tris, color);
+}
+
+void Painter::DrawLine(float x0, float y0, float x1, float y1, const Color& color, float width) {
+    float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    Geometry(nullptr,
+             {{x0 + nx, y0 + ny, 0, 0}, {x1 + nx, y1 + ny, 0, 0}, {x1 - nx, y1 - ny, 0, 0},
+              {x0 + nx, y0 + ny, 0, 0}, {x1 - nx, y1 - ny, 0, 0}, {x0 - nx, y0 - ny, 0, 0}},
+             color);
+}
+
+void Painter::DrawMissingText(const RectF& rect) {
+    RectF r{rect.x + 2, rect.y + 2, std::max(0.0f, rect.w - 4), std::max(0.0f, rect.h - 4)};
+    const Color c{1, 0, 1, 0.6f};
+    DrawLine(r.x, r.y, r.x + r.w, r.y, c);
+    DrawLine(r.x + r.w, r.y, r.x + r.w, r.y + r.h, c);
+    DrawLine(r.x + r.w, r.y + r.h, r.x, r.y + r.h, c);
+    DrawLine(r.x, r.y + r.h, r.x, r.y, c);
+}
+
+void Painter::DrawText(const std::string& text, TextStyle style, const RectF& rect) {
+    if (text.empty() || style.color.a <= 0) return;
+    style.wrapWidth = style.wrap ? static_cast<int>(std::floor(rect.w)) : 0;
+    const TextCache::Entry& e = texts_.Get(text, style);
+    if (!e.texture) {
+        if (!FontCache::Instance().Available()) DrawMissingText(rect);
+        return;
+    }
+    const int h = HorizontalPart(style.align), v = VerticalPart(style.align);
+    float x = h == 0 ? rect.x : h == 1 ? rect.x + (rect.w - e.width) / 2 : rect.x + rect.w - e.width;
+    float y = v == 0 ? rect.y : v == 1 ? rect.y + (rect.h - e.height) / 2 : rect.y + rect.h - e.height;
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
+    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+}
+
+void Painter::PushClip(const RectF& rect) {
+    RectF r = rect;
+    if (!clips_.empty()) {
+        const RectF& o = clips_.back();
+        float x0 = std::max(o.x, r.x), y0 = std::max(o.y, r.y);
+        float x1 = std::min(o.x + o.w, r.x + r.w), y1 = std::min(o.y + o.h, r.y + r.h);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(r);
+    SDL_Rect sr = Round(r);
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void Painter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_Rect sr = Round(clips_.back());
+        SDL_RenderSetClipRect(renderer_, &sr);
+    }
+}
+
+void Painter::EndFrame() {
+    texts_.EndFrame();
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second.sprite.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::render {
+
+// The drawing primitives of one SDL renderer, in target pixels: sprites
+// (plain, tinted, filled), labels through the text cache, flat shapes for the
+// charts, and a clip stack for scroll lists. Textures of sprites and labels
+// are made on first use and kept while their sprite lives.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    TextCache& texts() { return texts_; }
+
+    // A sprite (or, with none, a flat rect) tinted by `color` over `rect`.
+    void DrawSprite(const Sprite& sprite, const RectF& rect, const Color& color);
+    // The part of a sprite that a filled image shows.
+    void DrawFilled(const Sprite& sprite, const RectF& rect, const Color& color, FillKind kind, float amount,
+                    int origin, bool clockwise);
+    void FillRect(const RectF& rect, const Color& color);
+    void FillTriangles(const std::vector<Vertex2>& triangles, const Color& color);
+    void FillPolygon(const std::vector<std::pair<float, float>>& points, const Color& color);  // convex
+    void DrawLine(float x0, float y0, float x1, float y1, const Color& color, float width = 2);
+    // A label inside `rect`: lines aligned by style.align (wrapping at the
+    // rect's width when style.wrap).
+    void DrawText(const std::string& text, TextStyle style, const RectF& rect);
+    // The box drawn where a label has no font.
+    void DrawMissingText(const RectF& rect);
+
+    // Clip to rect (intersected with the clip already in force).
+    void PushClip(const RectF& rect);
+    void PopClip();
+
+    // End of a frame: drops textures of sprites that are gone and stale labels.
+    void EndFrame();
+
+private:
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    void Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color);
+
+    struct SpriteTexture {
+        std::weak_ptr<const SpriteData> sprite;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Renderer* renderer_;
+    TextCache texts_;
+    std::unordered_map<const SpriteData*, SpriteTexture> sprites_;
+    std::vector<RectF> clips_;
+};
+
+}  // namespace engine::render
