@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+
+// Loaded pictures. Terrace[i] is the logo of JsonData::Terraces[i].
+class ImageData {
+public:
+    static ImageData& Instance();
+
+    std::vector<engine::Sprite> FullBodyDiagram;  // nothing fills or reads it
+    std::vector<std::string> Cover;               // cover paths, folder order
+    std::vector<engine::Sprite> Terrace;
+    std::vector<engine::Sprite> CharactersRun;
+    std::vector<engine::Sprite> LittleAssistant_VerticalPainting;
+    std::vector<engine::Sprite> HoursIcons;  // [0] morning, [1] afternoon, [2] the rest
+    std::vector<engine::Sprite> Home;        // [0] man, [1] woman
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/Sprite.h"
+#include "game/state/LittleAssistant.h"
+
+namespace Assets::Script {
+
+// An assistant as shown: its row plus its portrait.
+struct LittleAssistantData : LittleAssistant {
+    engine::Sprite VerticalPainting;
+};
+
+}  // namespace Assets::Script

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "game/state/Observable.h"
+
+namespace Assets::Script::World {
+
+// Money and knowledge points, notifying under "Money" and "knowledge". Both
+// null until a new game or a restore makes them.
+class World_Data {
+public:
+    static World_Data& Instance();
+
+    Observable _observable;
+    std::shared_ptr<ObservableProperty<float>> Money;
+    std::shared_ptr<ObservableProperty<float>> knowledge;
+};
+
+}  // namespace Assets::Script::World

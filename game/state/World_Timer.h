@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/state/Observable.h"
+
+namespace Assets::Script {
+
+// The clock singleton: the clock text notifies under "Timer". Null until a
+// new game or a restore makes it.
+class World_Timer {
+public:
+    static World_Timer& Instance();
+
+    Observable _observable;
+    std::shared_ptr<ObservableProperty<std::string>> Timer;
+};
+
+}  // namespace Assets::Script
