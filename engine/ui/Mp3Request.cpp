@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/res/FileUrl.h"
 
 namespace engine {
 
@@ -41,13 +42,23 @@ Result Run(const std::string& url) {
     static constexpr std::string_view kScheme = "file://";
     if (!std::string_view(url).starts_with(kScheme))
         return {RequestOutcome::ProtocolError, "Unsupported protocol", nullptr};
-    std::string path = url.substr(kScheme.size());
+    // Callers write the path unescaped after "file://"; take it as written when
+    // that names a file, else read the URL with its escapes decoded.
+    std::filesystem::path path = url.substr(kScheme.size());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        auto decoded = FileUrl::ToPath(url);
+        if (!decoded) return {RequestOutcome::ProtocolError, "Malformed file URL", nullptr};
+        path = *decoded;
+    }
+    if (std::filesystem::is_directory(path, ec))
+        return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path, nullptr};
+    if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path.string(), nullptr};
     std::string why;
-    std::string name = std::filesystem::path(path).filename().replace_extension().string();
+    std::string name = path.filename().replace_extension().string();
     AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why);
     if (!clip) return {RequestOutcome::DataProcessingError, "Failed to decode audio data: " + why, nullptr};
     return {RequestOutcome::Success, "", std::move(clip)};

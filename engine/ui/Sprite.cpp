@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/res/Resources.h"
 
 
 namespace engine {
@@ -64,23 +65,16 @@ Sprite LoadSpriteFromFile(const std::filesystem::path& file) {
 }
 
 Sprite LoadSprite(std::string_view assetPath) {
-#ifdef CC_HAVE_RESOURCES
     const AssetEntry* entry = Resources::Instance().Find(assetPath, AssetKind::Image);
     if (!entry) {
         Log::Error("Failed to load image: " + std::string(assetPath));
         return nullptr;
     }
-    Sprite s = LoadSpriteFromFile(entry->file);
-    if (s) {
-        // Keep the asset path rather than the file: that is what logs and saves speak of.
-        const_cast<SpriteData&>(*s).path = std::string(assetPath);
-    }
-    return s;
-#else
-    // The asset index is not part of this build yet; nothing resolves.
-    Log::Error("Failed to load image: " + std::string(assetPath));
-    return nullptr;
-#endif
+    std::ifstream in(entry->file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) bytes.clear();
+    // Named by the asset path: that is what logs and saves speak of.
+    return LoadSpriteFromBytes(bytes.data(), bytes.size(), assetPath);
 }
 
 Sprite SolidSprite(int width, int height, uint32_t rgba) {
