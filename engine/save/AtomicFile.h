@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces a file as one whole: the bytes go to a temp file in the same
+// folder, are flushed to the disk, and the temp file is renamed over the old
+// one. A crash or a failed write at any point leaves the old file as it was.
+class AtomicFile {
+public:
+    // The folder must exist. On failure returns false with the reason in
+    // `error` and removes the temp file.
+    static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+
+    // Test seam: called once half the bytes are in the temp file. Returning
+    // true makes the write fail there, like a full disk; a hook may also end
+    // the process to stand for a crash. An empty hook removes it.
+    using InterruptHook = std::function<bool()>;
+    static void SetInterruptHookForTest(InterruptHook hook);
+
+    // Temp files are hidden files of this prefix next to their target.
+    static bool IsTempName(std::string_view fileName);
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/save/SaveStore.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/save/AppData.h"
+#include "engine/save/AtomicFile.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using json::Json;
+
+namespace {
+
+// One read-modify-write at a time, so two saves of one file keep both keys.
+std::mutex& WriteMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Why a relative path is refused, or empty when it is fine.
+std::string Refusal(std::string_view rel, bool folder) {
+    if (rel.empty()) return folder ? "" : "the path is empty";
+    if (rel.find('\0') != std::string_view::npos) return "the path holds a NUL character";
+    fs::path p{std::string(rel)};
+    if (p.has_root_name() || p.has_root_directory()) return "the path is absolute";
+    for (const fs::path& part : p)
+        if (part == "..") return "the path leaves the data folder";
+    if (!folder) {
+        if (rel.back() == '/' || p.lexically_normal().filename().empty() || p.lexically_normal() == ".")
+            return "the path names a folder, not a file";
+    }
+    return "";
+}
+
+std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
+    std::string why = Refusal(rel, folder);
+    if (!why.empty()) {
+        Log::Error("Save path " + Quoted(rel) + " refused: " + why + ".");
+        return std::nullopt;
+    }
+    fs::path p = fs::path(std::string(rel)).lexically_normal();
+    return p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
+}
+
+enum class ReadState { Missing, Ok, Broken };
+
+struct Document {
+    ReadState state = ReadState::Missing;
+    Json object = Json::object();
+    std::string problem;  // for Broken
+};
+
+Document ReadDocument(const fs::path& file) {
+    Document doc;
+    std::error_code ec;
+    auto status = fs::status(file, ec);
+    if (!fs::exists(status)) return doc;
+    doc.state = ReadState::Broken;
+    if (!fs::is_regular_file(status)) {
+        doc.problem = "it is not a file";
+        return doc;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        doc.problem = "it cannot be read";
+        return doc;
+    }
+    try {
+        doc.object = Json::parse(text);
+    } catch (const std::exception& e) {
+        doc.problem = std::string("not valid JSON (") + e.what() + ")";
+        return doc;
+    }
+    if (!doc.object.is_object()) {
+        doc.problem = std::string("the top level is ") + doc.object.type_name() + ", not an object";
+        return doc;
+    }
+    doc.state = ReadState::Ok;
+    return doc;
+}
+
+std::string Malformed(std::string_view rel, const Document& doc) {
+    return "Save file " + std::string(rel) + " is malformed: " + doc.problem + ".";
+}
+
+// The document of a file for reading a key; logs and gives null when broken.
+std::optional<Document> ReadForQuery(std::string_view rel) {
+    auto file = ResolveChecked(rel, false);
+    if (!file) return std::nullopt;
+    Document doc = ReadDocument(*file);
+    if (doc.state == ReadState::Broken) {
+        Log::Error(Malformed(rel, doc));
+        return std::nullopt;
+    }
+    return doc;
+}
+
+}  // namespace
+
+std::optional<fs::path> SaveStore::Resolve(std::string_view relFile) { return ResolveChecked(relFile, false); }
+
+bool SaveStore::FailSave(std::string_view relFile, std::string_view key, std::string_view why) {
+    Log::Error("Save of key " + Quoted(key) + " into " + std::string(relFile) + " failed: " + std::string(why));
+    return false;
+}
+
+SaveError SaveStore::LoadFailure(std::string_view relFile, std::string_view why) {
+    std::string text = "Load from save file " + std::string(relFile) + " failed: " + std::string(why);
+    Log::Error(text);
+    return SaveError(text);
+}
+
+bool SaveStore::SaveJson(std::string_view relFile, std::string_view key, Json value) {
+    auto file = ResolveChecked(relFile, false);
+    if (!file) return false;
+    std::lock_guard lock(WriteMutex());
+    Document doc = ReadDocument(*file);
+    if (doc.state == ReadState::Broken) {
+        Log::Error(Malformed(relFile, doc) + " Not written, so its other keys are kept.");
+        return false;
+    }
+    std::string text;
+    try {
+        doc.object[std::string(key)] = std::move(value);  // a key already there keeps its place
+        text = doc.object.dump(2) + "\n";
+    } catch (const std::exception& e) {
+        return FailSave(relFile, key, e.what());
+    }
+    std::error_code ec;
+    fs::create_directories(file->parent_path(), ec);
+    if (ec) return FailSave(relFile, key, "cannot create its folder: " + ec.message());
+    std::string why;
+    if (!AtomicFile::Write(*file, text, &why)) return FailSave(relFile, key, why);
+    return true;
+}
+
+Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
+    std::string why = Refusal(relFile, false);
+    if (!why.empty()) throw LoadFailure(relFile, why);
+    fs::path file = *ResolveChecked(relFile, false);
+    Document doc = ReadDocument(file);
+    if (doc.state == ReadState::Missing) throw LoadFailure(relFile, "the file does not exist");
+    if (doc.state == ReadState::Broken) throw LoadFailure(relFile, "it is malformed: " + doc.problem);
+    auto it = doc.object.find(std::string(key));
+    if (it == doc.object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
+    return std::move(*it);
+}
+
+bool SaveStore::Exists(std::string_view relFile) {
+    auto file = ResolveChecked(relFile, false);
+    std::error_code ec;
+    return file && fs::is_regular_file(*file, ec);
+}
+
+bool SaveStore::HasKey(std::string_view relFile, std::string_view key) {
+    auto doc = ReadForQuery(relFile);
+    return doc && doc->object.contains(std::string(key));
+}
+
+std::vector<std::string> SaveStore::Keys(std::string_view relFile) {
+    std::vector<std::string> keys;
+    if (auto doc = ReadForQuery(relFile))
+        for (auto it = doc->object.begin(); it != doc->object.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+bool SaveStore::Delete(std::string_view relFile) {
+    auto file = ResolveChecked(relFile, false);
+    if (!file) return false;
+    std::lock_guard lock(WriteMutex());
+    std::error_code ec;
+    if (!fs::is_regular_file(*file, ec)) {
+        Log::Warning("Save file " + std::string(relFile) + " cannot be deleted: it does not exist.");
+        return false;
+    }
+    if (!fs::remove(*file, ec) || ec) {
+        Log::Error("Save file " + std::string(relFile) + " cannot be deleted: " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SaveStore::ListFiles(std::string_view relFolder, std::string_view extension) {
+    std::vector<std::string> files;
+    auto folder = ResolveChecked(relFolder, true);
+    if (!folder) return files;
+    std::string ext(extension);
+    if (!ext.empty() && ext[0] != '.') ext.insert(0, 1, '.');
+    std::string prefix = fs::path(std::string(relFolder)).lexically_normal().generic_string();
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (prefix == ".") prefix.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.starts_with('.') || AtomicFile::IsTempName(name)) continue;
+        if (!ext.empty() && !(name.size() > ext.size() && name.ends_with(ext))) continue;
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        files.push_back(prefix.empty() ? name : prefix + "/" + name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace engine
