@@ -89,7 +89,7 @@ Document ReadDocument(const fs::path& file) {
 }
 
 std::string Malformed(std::string_view rel, const Document& doc) {
-    return "Save file " + std::string(rel) + " is malformed: " + doc.problem + ".";
+    return "Save file " + Quoted(rel) + " is malformed: " + doc.problem + ".";
 }
 
 // The document of a file for reading a key; logs and gives null when broken.
@@ -109,12 +109,12 @@ std::optional<Document> ReadForQuery(std::string_view rel) {
 std::optional<fs::path> SaveStore::Resolve(std::string_view relFile) { return ResolveChecked(relFile, false); }
 
 bool SaveStore::FailSave(std::string_view relFile, std::string_view key, std::string_view why) {
-    Log::Error("Save of key " + Quoted(key) + " into " + std::string(relFile) + " failed: " + std::string(why));
+    Log::Error("Save of key " + Quoted(key) + " into " + Quoted(relFile) + " failed: " + std::string(why));
     return false;
 }
 
 SaveError SaveStore::LoadFailure(std::string_view relFile, std::string_view why) {
-    std::string text = "Load from save file " + std::string(relFile) + " failed: " + std::string(why);
+    std::string text = "Load from save file " + Quoted(relFile) + " failed: " + std::string(why);
     Log::Error(text);
     return SaveError(text);
 }
@@ -149,7 +149,7 @@ Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
     fs::path file = *ResolveChecked(relFile, false);
     Document doc = ReadDocument(file);
     if (doc.state == ReadState::Missing) throw LoadFailure(relFile, "the file does not exist");
-    if (doc.state == ReadState::Broken) throw LoadFailure(relFile, "it is malformed: " + doc.problem);
+    if (doc.state == ReadState::Broken) throw LoadFailure(relFile, "the file is malformed: " + doc.problem);
     auto it = doc.object.find(std::string(key));
     if (it == doc.object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
     return std::move(*it);
@@ -179,11 +179,11 @@ bool SaveStore::Delete(std::string_view relFile) {
     std::lock_guard lock(WriteMutex());
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) {
-        Log::Warning("Save file " + std::string(relFile) + " cannot be deleted: it does not exist.");
+        Log::Warning("Save file " + Quoted(relFile) + " cannot be deleted: it does not exist.");
         return false;
     }
     if (!fs::remove(*file, ec) || ec) {
-        Log::Error("Save file " + std::string(relFile) + " cannot be deleted: " + ec.message());
+        Log::Error("Save file " + Quoted(relFile) + " cannot be deleted: " + ec.message());
         return false;
     }
     return true;

@@ -71,9 +71,10 @@ TEST_F(ResourcesTest, FindsAssetsByPathWithoutExtensionAndByKind) {
 TEST_F(ResourcesTest, PathsAreLookedUpNeverJoinedOntoTheDisk) {
     Resources res(Root());
     LogCapture capture;
-    for (const char* path : {"Data/Terrace.json", "../secret", "Data/../../secret", "/Data/Terrace", "data/terrace",
+    const std::string absolute = (Root() / "Data/Terrace").string();
+    for (const std::string path : {"Data/Terrace.json", "../secret", "Data/../../secret", "/Data/Terrace", "data/terrace",
                              "Data//Terrace", "Data/Terrace/", "", "Data/notes", "Books/Cover/.hidden", ".git/d",
-                             (Root() / "Data/Terrace").c_str()}) {
+                             absolute.c_str()}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(res.Find(path, AssetKind::Text), nullptr);
         EXPECT_EQ(res.Find(path, AssetKind::Image), nullptr);
