@@ -8,6 +8,8 @@
 # and a melody written as "semitones:beats" (semitones from A4 = 440 Hz, "r" a
 # rest). Every bar holds four beats.
 set -euo pipefail
+# (sox -R: the same random numbers every run, so the plucked notes and the
+# files come out the same each time.)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out_dir="$root/assets/Music packs"
@@ -37,11 +39,11 @@ tone() {
   for s in "$@"; do gens+=("$inst" "%$s"); done
   local release
   release=$(awk -v d="$dur" 'BEGIN { r = d * 0.35; if (r > 0.4) r = 0.4; printf "%.3f", r }')
-  sox -n -r "$rate" -c 1 "$file" synth "$dur" "${gens[@]}" fade q 0.01 "$dur" "$release"
+  sox -R -n -r "$rate" -c 1 "$file" synth "$dur" "${gens[@]}" fade q 0.01 "$dur" "$release"
 }
 
 silence() {  # FILE SECONDS
-  sox -n -r "$rate" -c 1 "$1" trim 0 "$2"
+  sox -R -n -r "$rate" -c 1 "$1" trim 0 "$2"
 }
 
 # song PACK NAME TEMPO INSTRUMENT "CHORDS" "MELODY"
@@ -85,9 +87,9 @@ song() {
   # length after pad + reverb and would cut the tune short.)
   local total
   total=$(awk -v b="$bar" -v n="$i" 'BEGIN { printf "%.3f", b * n + 1.19 }')
-  sox -m -v 0.7 "$dir/melody.wav" -v 0.3 "$dir/pads.wav" -v 0.45 "$dir/bass.wav" "$dir/mix.wav" \
+  sox -R -m -v 0.7 "$dir/melody.wav" -v 0.3 "$dir/pads.wav" -v 0.45 "$dir/bass.wav" "$dir/mix.wav" \
     pad 0 1.2 gain -3 reverb 35 50 80 fade t 0.3 "$total" 1.5 norm -3
-  sox "$dir/mix.wav" -C 2 "$out_dir/$pack/$name.ogg"
+  sox -R "$dir/mix.wav" -C 2 "$out_dir/$pack/$name.ogg"
   printf '%s/%s.ogg  %ss\n' "$pack" "$name" "$(soxi -D "$out_dir/$pack/$name.ogg" | cut -c1-5)"
 }
 
