@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// The new-comic form's creation button: turns the picks into a fresh comic in
+// production with its pairings, counters, score window and no contracts.
+class InitComic {
+public:
+    void CreateComic();
+    void InitAgency();
+
+    // What the start confirmation demands before the comic starts: a name
+    // that is not empty and no forbidden word, and a cover.
+    static constexpr const char* kForbiddenWordWarning = "违禁词，最好重新起一个。";
+    static bool IsForbiddenWord(const std::string& name);
+    static bool CanStart(const std::string& name, bool hasCover);
+};
