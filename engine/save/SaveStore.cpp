@@ -120,6 +120,14 @@ SaveError SaveStore::LoadFailure(std::string_view relFile, std::string_view why)
 }
 
 bool SaveStore::SaveJson(std::string_view relFile, std::string_view key, Json value) {
+    Values values;
+    values.emplace_back(std::string(key), std::move(value));
+    return SaveAll(relFile, std::move(values));
+}
+
+bool SaveStore::SaveAll(std::string_view relFile, Values values) {
+    if (values.empty()) return true;
+    const std::string& firstKey = values.front().first;
     auto file = ResolveChecked(relFile, false);
     if (!file) return false;
     std::lock_guard lock(WriteMutex());
@@ -130,16 +138,17 @@ bool SaveStore::SaveJson(std::string_view relFile, std::string_view key, Json va
     }
     std::string text;
     try {
-        doc.object[std::string(key)] = std::move(value);  // a key already there keeps its place
+        // A key already there keeps its place.
+        for (auto& [key, value] : values) doc.object[key] = std::move(value);
         text = doc.object.dump(2) + "\n";
     } catch (const std::exception& e) {
-        return FailSave(relFile, key, e.what());
+        return FailSave(relFile, firstKey, e.what());
     }
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
-    if (ec) return FailSave(relFile, key, "cannot create its folder: " + ec.message());
+    if (ec) return FailSave(relFile, firstKey, "cannot create its folder: " + ec.message());
     std::string why;
-    if (!AtomicFile::Write(*file, text, &why)) return FailSave(relFile, key, why);
+    if (!AtomicFile::Write(*file, text, &why)) return FailSave(relFile, firstKey, why);
     return true;
 }
 

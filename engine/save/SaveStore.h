@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Fields.h"
@@ -35,7 +37,10 @@ public:
     static bool Save(std::string_view relFile, std::string_view key, const T& value) {
         json::Json j;
         try {
-            j = json::Write(value);
+            if constexpr (std::is_convertible_v<const T&, std::string_view>)
+                j = std::string(std::string_view(value));  // a literal "abc" too
+            else
+                j = json::Write(value);
         } catch (const std::exception& e) {
             return FailSave(relFile, key, e.what());
         }
@@ -56,6 +61,10 @@ public:
     }
 
     static bool SaveJson(std::string_view relFile, std::string_view key, json::Json value);
+    // Several keys in one write: a crash cannot leave some of them new and the
+    // rest old. Same rules as Save; keys are stored in the order given.
+    using Values = std::vector<std::pair<std::string, json::Json>>;
+    static bool SaveAll(std::string_view relFile, Values values);
     static json::Json LoadJson(std::string_view relFile, std::string_view key);
 
     static bool Exists(std::string_view relFile);

@@ -92,6 +92,7 @@ TEST_F(SaveStoreTest, TypedValuesRoundTrip) {
     ASSERT_TRUE(SaveStore::Save(kSlot, "GamerData", p));
     ASSERT_TRUE(SaveStore::Save(kSlot, "HistoryComic", std::vector<Profile>{p, Profile{}}));
     ASSERT_TRUE(SaveStore::Save(kSlot, "Odd", std::numeric_limits<float>::quiet_NaN()));
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Literal", "封面"));
 
     EXPECT_EQ(SaveStore::Load<float>(kSlot, "Money"), 1000.0f);
     EXPECT_EQ(SaveStore::Load<float>(kSlot, "Konknowledge"), 0.1f);
@@ -104,6 +105,7 @@ TEST_F(SaveStoreTest, TypedValuesRoundTrip) {
     EXPECT_EQ(history[0], p);
     EXPECT_EQ(history[1], Profile{});
     EXPECT_TRUE(std::isnan(SaveStore::Load<float>(kSlot, "Odd")));
+    EXPECT_EQ(SaveStore::Load<std::string>(kSlot, "Literal"), "封面");
     EXPECT_NE(SlotText().find("小明"), std::string::npos) << "text is stored as UTF-8, readable";
 }
 
@@ -126,6 +128,23 @@ TEST_F(SaveStoreTest, SaveReplacesOneKeyAndKeepsTheOthersInTheirOrder) {
     ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 2));
     EXPECT_EQ(SaveStore::LoadJson(kSlot, "Extra").dump(), R"({"deep":[1,"two"]})");
     EXPECT_EQ(SaveStore::Keys(kSlot), (std::vector<std::string>{"Extra", "Money"}));
+}
+
+TEST_F(SaveStoreTest, SaveAllWritesSeveralKeysAsOne) {
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Keep", 1));
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 1));
+    ASSERT_TRUE(SaveStore::SaveAll(kSlot, {{"Money", engine::json::Write(500.5f)},
+                                           {"SaleDatas", engine::json::Write(std::array<int, 5>{})}}));
+    EXPECT_EQ(SaveStore::Keys(kSlot), (std::vector<std::string>{"Keep", "Money", "SaleDatas"}));
+    EXPECT_EQ(SaveStore::Load<float>(kSlot, "Money"), 500.5f);
+    // Interrupted, none of the keys changes.
+    AtomicFile::SetInterruptHookForTest([] { return true; });
+    LogCapture capture;
+    EXPECT_FALSE(SaveStore::SaveAll(kSlot, {{"Money", 1}, {"Keep", 2}, {"New", 3}}));
+    AtomicFile::SetInterruptHookForTest({});
+    EXPECT_EQ(SaveStore::Load<float>(kSlot, "Money"), 500.5f);
+    EXPECT_EQ(SaveStore::Load<int>(kSlot, "Keep"), 1);
+    EXPECT_FALSE(SaveStore::HasKey(kSlot, "New"));
 }
 
 TEST_F(SaveStoreTest, LoadHasNoDefaultAndNamesTheFileAndProblem) {
