@@ -132,9 +132,17 @@ def avatar(path, male):
     d.rectangle((cx - 34 * SS, 300 * SS, cx + 34 * SS, 380 * SS), fill=shade(skin, 0.92))  # neck
     d.ellipse((cx - 120 * SS, 110 * SS, cx + 120 * SS, 360 * SS), fill=skin)  # face
     if male:
-        d.chord((cx - 128 * SS, 92 * SS, cx + 128 * SS, 300 * SS), 180, 360, fill=hair)
-        d.polygon([(cx - 128 * SS, 196 * SS), (cx - 60 * SS, 150 * SS), (cx + 20 * SS, 190 * SS),
-                   (cx + 128 * SS, 196 * SS), (cx + 128 * SS, 180 * SS), (cx - 128 * SS, 180 * SS)], fill=hair)
+        d.chord((cx - 128 * SS, 88 * SS, cx + 128 * SS, 290 * SS), 180, 360, fill=hair)
+        # A spiky fringe swept to one side, and short sideburns.
+        fringe = [(cx - 126 * SS, 186 * SS)]
+        for k in range(7):
+            x = cx - 126 * SS + k * 36 * SS
+            fringe += [(x + 18 * SS, (236 - k * 5) * SS), (x + 36 * SS, 186 * SS)]
+        fringe.append((cx + 126 * SS, 160 * SS))
+        d.polygon(fringe, fill=hair)
+        for side in (-1, 1):
+            x = cx + side * 116 * SS
+            d.rectangle((min(x, x - side * 16 * SS), 180 * SS, max(x, x - side * 16 * SS), 250 * SS), fill=hair)
     else:
         d.chord((cx - 130 * SS, 96 * SS, cx + 130 * SS, 310 * SS), 180, 360, fill=hair)
         d.pieslice((cx - 130 * SS, 120 * SS, cx + 40 * SS, 290 * SS), 180, 270, fill=hair)
