@@ -1,0 +1,35 @@
+#include "game/data/ResourceManager.h"
+
+ResourceManager& ResourceManager::Instance() {
+    static ResourceManager* instance = new ResourceManager();
+    return *instance;
+}
+
+ResourceManager::Texture ResourceManager::LoadTexture(const std::string& path) {
+    auto bytes = Store().ReadBytes(path, engine::AssetKind::Image);
+    if (!bytes) {
+        engine::Log::Error("Failed to load image: " + path);
+        return nullptr;
+    }
+    return engine::LoadSpriteFromBytes(bytes->data(), bytes->size(), path);  // logs its own failure
+}
+
+void ResourceManager::LoadImageAsync(const std::string& path, const std::function<void(Texture)>& onComplete) {
+    engine::RunGuarded("LoadTextureRoutine", [&] {
+        Texture texture = LoadTexture(path);
+        onComplete(texture);
+    });
+}
+
+std::vector<ResourceManager::Texture> ResourceManager::LoadCoverImages(const std::vector<std::string>& paths) {
+    std::vector<Texture> textures;
+    textures.reserve(paths.size());
+    for (const auto& path : paths) LoadImageAsync(path, [&](Texture t) { textures.push_back(t); });
+    return textures;
+}
+
+ResourceManager::Texture ResourceManager::LoadCoverImage(const std::string& path) {
+    Texture result;
+    LoadImageAsync(path, [&](Texture t) { result = t; });
+    return result;
+}

@@ -1,0 +1,125 @@
+#include "game/mods/MusicLoad.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Mp3Request.h"
+
+namespace Assets::Script::Mod::MusicPacks {
+
+namespace {
+
+std::string Slashes(std::string s) {
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/' || folder.back() == '\\') return folder + name;
+    return folder + "/" + name;
+}
+
+// A song name from a mod file names one file inside the mod's own folder.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+void MusicLoad::LoadAll(const std::vector<std::string>& crookedNames, const std::string& path, bool isOfficial,
+                        PackCallback callback) {
+    struct Pending {
+        std::vector<Crooked> result;
+        std::size_t answers = 0;
+        std::size_t total = 0;
+        PackCallback callback;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->total = crookedNames.size();
+    pending->callback = std::move(callback);
+    engine::Log::Info(std::to_string(pending->total));
+    for (const auto& name : crookedNames) {
+        engine::Log::Info(name);
+        LoadSingleMusic(name, path, isOfficial, [pending](std::optional<Crooked> song) {
+            if (song) pending->result.push_back(std::move(*song));
+            if (++pending->answers == pending->total && pending->callback) pending->callback(pending->result);
+        });
+    }
+}
+
+void MusicLoad::LoadSingleMusic(const std::string& crookedName, const std::string& path, bool isOfficial,
+                                SongCallback callback) {
+    Crooked song;
+    song.name = crookedName;
+    if (isOfficial) {
+        const std::string fileName = Slashes(Join(path, crookedName));
+        engine::Log::Info("音乐路径名：" + fileName);
+        auto bytes = Store().ReadBytes(fileName, engine::AssetKind::Audio);
+        if (bytes) song.audioClip = engine::AudioClip::LoadFromBytes(bytes->data(), bytes->size(), fileName);
+        if (!song.audioClip) {
+            engine::Log::Error("Failed to load official music: " + fileName);
+            callback(std::nullopt);
+            return;
+        }
+        callback(std::move(song));
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        engine::Log::Error("Music folder does not exist at: " + path);
+        callback(std::nullopt);
+        return;
+    }
+    const std::string fileName = Join(path, crookedName + ".mp3");
+    if (!IsPlainFileName(crookedName)) {
+        engine::Log::Error("Music file name is not a plain file name: " + fileName);
+        callback(std::nullopt);
+        return;
+    }
+    if (!std::filesystem::is_regular_file(fileName, ec)) {
+        engine::Log::Error("Music file does not exist at: " + fileName);
+        callback(std::nullopt);
+        return;
+    }
+    LoadMusicFromFile(fileName, [song = std::move(song), fileName, callback](engine::AudioClipPtr clip) mutable {
+        song.audioClip = clip;
+        if (!clip) engine::Log::Error("Failed to load music: " + fileName);
+        callback(std::move(song));  // an undecodable song joins without audio
+    });
+}
+
+void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback callback) {
+    if (!callback) {
+        engine::Log::Error("Callback cannot be null");
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullPath, ec)) {
+        engine::Log::Error("File not found: " + fullPath);
+        callback(nullptr);
+        return;
+    }
+    const std::string url = "file://" + Slashes(fullPath);
+    engine::DecodeMp3Async(url, [fullPath, callback](engine::RequestOutcome outcome, const std::string& errorText,
+                                                     engine::AudioClipPtr clip) {
+        engine::Log::Info("Request completed with result: " + std::string(engine::OutcomeName(outcome)));
+        if (outcome == engine::RequestOutcome::ConnectionError || outcome == engine::RequestOutcome::ProtocolError) {
+            engine::Log::Error("Failed to load music: " + errorText);
+            callback(nullptr);
+            return;
+        }
+        if (!clip) {
+            engine::Log::Error("Failed to create AudioClip from: " + fullPath);
+            callback(nullptr);
+            return;
+        }
+        engine::Log::Info("Music loaded: " + fullPath);
+        callback(clip);
+    });
+}
+
+}  // namespace Assets::Script::Mod::MusicPacks
