@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "game/content/Content.h"
+#include "game/mods/ModOption.h"
 
 namespace content {
 namespace {
+
+using Assets::Script::Mod::MusicPacks::ModOption;
+using Assets::Script::Mod::MusicPacks::ModType;
 
 // Length of an Ogg Vorbis file in seconds: the last page's granule position
 // over the sample rate of the identification header. None when it is not one.
@@ -43,18 +47,14 @@ TEST(ShippedMusic, TwoOrMorePacksOfThreeShortOggSongs) {
     std::set<std::string> packNames;
     for (const auto* entry : packs) {
         SCOPED_TRACE(entry->path);
-        Json d = Table(entry->path);
-        // One object with the nine keys of a music-pack description.
-        EXPECT_EQ(Keys(d), (std::vector<std::string>{"name", "type", "crookedNames", "themePacksNames",
-                                                      "typePacksNames", "version", "producer", "path", "logoPath"}));
-        ASSERT_TRUE(d.is_object() && d.contains("name") && d["name"].is_string());
-        std::string name = d["name"];
+        auto d = Row<ModOption>(Table(entry->path), entry->path);
+        ASSERT_TRUE(d.name.has_value());
+        const std::string& name = *d.name;
         EXPECT_FALSE(name.empty());
         EXPECT_TRUE(packNames.insert(name).second) << "two packs named " << name;
-        EXPECT_EQ(d["type"], Json::array({"MusicPacks"}));
-        ASSERT_TRUE(d["crookedNames"].is_array());
-        std::vector<std::string> songs;
-        for (const auto& s : d["crookedNames"]) songs.push_back(s.is_string() ? s.get<std::string>() : "");
+        EXPECT_EQ(d.type, std::vector<ModType>{ModType::MusicPacks});
+        EXPECT_TRUE(d.producer && !d.producer->empty());
+        const std::vector<std::string>& songs = d.crookedNames;
         EXPECT_GE(songs.size(), 3u);
         ExpectDistinctTexts(songs, name);
         for (const auto& song : songs) {
