@@ -37,7 +37,20 @@ void Fail(const std::string& path, const std::string& what) {
     throw ReadError((path.empty() ? std::string("value") : path) + ": " + what);
 }
 
+namespace {
+// Dumping recurses once per level: a hostile file nested a hundred thousand
+// deep would overflow the stack in an error message.
+bool Shallow(const Json& j, int levels) {
+    if (!j.is_structured()) return true;
+    if (levels == 0) return false;
+    for (const auto& item : j)
+        if (!Shallow(item, levels - 1)) return false;
+    return true;
+}
+}  // namespace
+
 std::string Describe(const Json& j) {
+    if (!Shallow(j, 16)) return std::string(j.type_name()) + " nested too deep to show";
     std::string s = j.dump();
     if (s.size() > 40) s = s.substr(0, 37) + "...";
     return std::string(j.type_name()) + " " + s;

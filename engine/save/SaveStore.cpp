@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,8 @@ std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
     return p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
 }
 
+constexpr int kMaxDepth = 256;
+
 enum class ReadState { Missing, Ok, Broken };
 
 struct Document {
@@ -75,7 +78,12 @@ Document ReadDocument(const fs::path& file) {
         return doc;
     }
     try {
-        doc.object = Json::parse(text);
+        // Far deeper than any record; writing a file nested without bound
+        // back out would overflow the stack.
+        doc.object = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return true;
+        });
     } catch (const std::exception& e) {
         doc.problem = std::string("not valid JSON (") + e.what() + ")";
         return doc;

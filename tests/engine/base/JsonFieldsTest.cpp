@@ -86,3 +86,14 @@ TEST(JsonFields, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
     EXPECT_EQ(engine::json::Parse<Row>(R"({"id": -2.0})").id, -2);
     EXPECT_EQ(engine::json::Parse<std::vector<long long>>("[9223372036854775807]")[0], 9223372036854775807LL);
 }
+
+TEST(JsonFields, DeeplyNestedValueIsAnErrorNotACrash) {
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    try {
+        engine::json::Parse<Row>(R"({"name": )" + deep + "}");
+        FAIL();
+    } catch (const engine::json::ReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("name"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(engine::json::Parse<std::vector<int>>(deep), engine::json::ReadError);
+}

@@ -173,8 +173,10 @@ TEST_F(SaveStoreTest, LoadHasNoDefaultAndNamesTheFileAndProblem) {
 TEST_F(SaveStoreTest, MalformedFileIsLoggedLoadAnswersNothingAndSaveLeavesItAlone) {
     for (const std::string& bad : std::vector<std::string>{"{\"Money\": 10, ", "[1, 2]", "", "42",
                                                           std::string("\xff\xfe\0garbage", 10),
-                                                          "{\"Money\": 10} trailing"}) {
-        SCOPED_TRACE(bad);
+                                                          "{\"Money\": 10} trailing",
+                                                          "{\"Money\": 1, \"Deep\": " + std::string(100000, '[') +
+                                                              std::string(100000, ']') + "}"}) {
+        SCOPED_TRACE(bad.substr(0, 40));
         dir_.Write("data/save/data/slot1.qsv", bad);
         LogCapture capture;
         EXPECT_THROW((void)SaveStore::Load<int>(kSlot, "Money"), SaveError);
