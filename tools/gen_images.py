@@ -228,6 +228,61 @@ def wallpapers():
         art.wallpaper("Wallpaper/" + slug, c1, c2, i)
 
 
+def ui_parts():
+    """Plain white or neutral pieces for the scenes to tint: the platform card's
+    star (filled by its fill amount, tinted yellow), the chosen-card border,
+    the phone's red dot, a speech bubble, a button, a panel, the phone body
+    and a progress bar."""
+    def canvas(w, h):
+        return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+
+    img = canvas(64, 64)
+    d = ImageDraw.Draw(img)
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        r = (30 if k % 2 == 0 else 13) * SS
+        pts.append((32 * SS + r * math.cos(a), 33 * SS + r * math.sin(a)))
+    d.polygon(pts, fill="white")
+    save(img, "UI/Star", (64, 64))
+
+    img = canvas(256, 256)
+    ImageDraw.Draw(img).rounded_rectangle((4 * SS, 4 * SS, 252 * SS, 252 * SS), 28 * SS, outline="#ffb703",
+                                          width=8 * SS)
+    save(img, "UI/Border", (256, 256))
+
+    img = canvas(32, 32)
+    ImageDraw.Draw(img).ellipse((2 * SS, 2 * SS, 30 * SS, 30 * SS), fill="#ff3b30", outline="white", width=3 * SS)
+    save(img, "UI/RedDot", (32, 32))
+
+    img = canvas(512, 256)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((6 * SS, 6 * SS, 506 * SS, 206 * SS), 40 * SS, fill="white", outline="#d0d4dc", width=4 * SS)
+    d.polygon([(90 * SS, 200 * SS), (70 * SS, 250 * SS), (150 * SS, 200 * SS)], fill="white")
+    save(img, "UI/Bubble", (512, 256))
+
+    img = canvas(320, 96)
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, 320 * SS - 1, 96 * SS - 1), 48 * SS, fill="white")
+    save(img, "UI/Button", (320, 96))
+
+    img = canvas(512, 512)
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, 512 * SS - 1, 512 * SS - 1), 36 * SS, fill=(255, 255, 255, 235))
+    save(img, "UI/Panel", (512, 512))
+
+    img = canvas(540, 1000)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, 540 * SS - 1, 1000 * SS - 1), 70 * SS, fill="#1f2230")
+    d.rounded_rectangle((24 * SS, 70 * SS, 516 * SS, 930 * SS), 24 * SS, fill=(0, 0, 0, 0))
+    d.rounded_rectangle((200 * SS, 30 * SS, 340 * SS, 44 * SS), 7 * SS, fill="#3a3f52")
+    d.ellipse((250 * SS, 944 * SS, 290 * SS, 984 * SS),
+              outline="#3a3f52", width=4 * SS)
+    save(img, "UI/PhoneFrame", (540, 1000))
+
+    img = canvas(600, 48)
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, 600 * SS - 1, 48 * SS - 1), 24 * SS, fill="white")
+    save(img, "UI/Bar", (600, 48))
+
+
 def main():
     for i, row in enumerate(load_table("Terrace")):
         terrace_logo(row["img"], row["Name"], i)
@@ -246,6 +301,7 @@ def main():
     covers()
     homes()
     wallpapers()
+    ui_parts()
 
 
 if __name__ == "__main__":

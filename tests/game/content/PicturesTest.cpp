@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,11 @@ Mean MeanColour(const engine::SpriteData& s) {
 
 TEST(ShippedPictures, EveryImageAssetDecodes) {
     std::size_t count = 0;
-    for (const char* folder : {"Role/Avatar", "Books/Cover", "CharactersRun", "CutePets", "HoursIcons", "Home",
-                               "Terrace", "PublishingHouse", "LittleAssistant/Level", "LittleAssistant/Background",
-                               "Study/Read", "Study/Learn", "Study/Orders", "PlayGame", "Wallpaper"}) {
-        for (const auto* e : Assets().List(folder, engine::AssetKind::Image)) {
+    const auto root = Assets().Root();
+    for (const auto& dir : std::filesystem::recursive_directory_iterator(root)) {
+        if (!dir.is_directory()) continue;
+        for (const auto* e : Assets().List(dir.path().lexically_relative(root).generic_string(),
+                                           engine::AssetKind::Image)) {
             auto s = Decode(*e);
             ASSERT_TRUE(s) << e->path;
             EXPECT_GT(s->width, 0);
