@@ -1,0 +1,62 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry* registry = new ComponentRegistry;  // filled by static initialisers
+    return *registry;
+}
+
+bool ComponentRegistry::Register(Entry entry) {
+    if (entry.name.empty() || byName_.count(entry.name)) {
+        Log::Error("Component type \"" + entry.name + "\" is registered twice or has no name.");
+        return false;
+    }
+    byType_.emplace(entry.type, entry.name);
+    std::string name = entry.name;
+    byName_.emplace(std::move(name), std::move(entry));
+    return true;
+}
+
+const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : &it->second;
+}
+
+const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : Find(it->second);
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, e] : byName_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace detail {
+std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector<std::string>& fields) {
+    std::vector<std::string> unknown;
+    if (!object.is_object()) return unknown;
+    for (const auto& [key, value] : object.items()) {
+        if (key == "type") continue;
+        bool known = std::any_of(fields.begin(), fields.end(),
+                                 [&](const std::string& f) { return json::EqualsIgnoreCase(f, key); });
+        if (!known) unknown.push_back(key);
+    }
+    return unknown;
+}
+}  // namespace detail
+
+Node& BindContext::Resolve(std::string_view path, const std::string& field) const {
+    Node* n = root ? root->FindPath(path) : nullptr;
+    if (!n) throw json::ReadError(field + ": no node at \"" + std::string(path) + "\"");
+    return *n;
+}
+
+}  // namespace engine
