@@ -1,0 +1,101 @@
+// The start-up pass over the shipped content, against just reading the bytes
+// of the same files. Goal: the pass takes under 5 times the plain read.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/AudioClip.h"
+#include "game/data/LoadData.h"
+
+namespace {
+
+struct Holders {
+    JsonData json;
+    ImageData images;
+    Assets::Script::Gamer::AvatarData avatars;
+    Assets::Script::Publishing_house::PublishingHouseData houses;
+    Assets::Script::Little_Assistant assistants;
+    Assets::Script::Mod::MusicPacks::MusicData music;
+    LoadData::Targets Targets() { return {json, images, avatars, houses, assistants, music}; }
+};
+
+// Every file the pass reads: the tables, the listed folders, the logos, the packs and their songs.
+std::vector<const engine::AssetEntry*> FilesOfThePass(const engine::Resources& store) {
+    std::vector<const engine::AssetEntry*> files;
+    auto add = [&](const std::string& folder, engine::AssetKind kind) {
+        for (const auto* e : store.List(folder, kind)) files.push_back(e);
+    };
+    add("Data", engine::AssetKind::Text);
+    for (const char* f : {"Role/Avatar", "Books/Cover", "CharactersRun", "CutePets", "HoursIcons", "Home", "Terrace",
+                          "PublishingHouse"})
+        add(f, engine::AssetKind::Image);
+    add("Music packs", engine::AssetKind::Text);
+    for (const auto* pack : store.List("Music packs", engine::AssetKind::Text)) {
+        (void)pack;
+    }
+    for (const char* f : {"Music packs/晨光序曲", "Music packs/夜色小调"}) add(f, engine::AssetKind::Audio);
+    return files;
+}
+
+double SecondsToReadBytes(const engine::Resources& store, const std::vector<const engine::AssetEntry*>& files) {
+    constexpr int kRounds = 20;
+    std::size_t total = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < kRounds; ++r)
+        for (const auto* e : files) {
+            auto bytes = store.ReadBytes(e->path, e->kind);
+            total += bytes ? bytes->size() : 0;
+        }
+    auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(total);
+    return std::chrono::duration<double>(t1 - t0).count() / kRounds;
+}
+
+void BM_StartupLoader(benchmark::State& state) {
+    engine::AudioDevice::Ensure();
+    const engine::Resources& store = engine::Resources::Instance();
+    const auto files = FilesOfThePass(store);
+    const double readSeconds = SecondsToReadBytes(store, files);
+    double passSeconds = 0;
+    int64_t passes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto holders = std::make_unique<Holders>();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        LoadData(store, holders->Targets()).Run();
+        passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++passes;
+        benchmark::DoNotOptimize(holders->music.songLibrary.size());
+        state.PauseTiming();
+        holders.reset();
+        state.ResumeTiming();
+    }
+    const double pass = passSeconds / static_cast<double>(passes);
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["read_ms"] = readSeconds * 1e3;
+    state.counters["pass_ms"] = pass * 1e3;
+    state.counters["ratio"] = pass / readSeconds;
+}
+BENCHMARK(BM_StartupLoader)->Unit(benchmark::kMillisecond);
+
+// The same pass without the songs' decoding share, to see where the time goes.
+void BM_ReadBytesOnly(benchmark::State& state) {
+    const engine::Resources& store = engine::Resources::Instance();
+    const auto files = FilesOfThePass(store);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const auto* e : files) {
+            auto bytes = store.ReadBytes(e->path, e->kind);
+            total += bytes ? bytes->size() : 0;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
