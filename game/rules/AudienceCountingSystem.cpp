@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/NumberText.h"
 #include "game/rules/RuleState.h"
@@ -82,4 +83,9 @@ int AudienceCountingSystem::IncreaseDecreasePreferences(float character, float s
     // Kept as the game has it: the decline is handed the player's fans where
     // it takes the platform's character. Nothing calls this yet.
     return DecreaseAudienceCounting(score, static_cast<float>(RuleState::Player().Fans));
+}
+
+int AudienceCountingSystem::AddSaturated(int count, int gain) {
+    long long sum = static_cast<long long>(count) + gain;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

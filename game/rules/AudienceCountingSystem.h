@@ -23,6 +23,10 @@ public:
     float AudienceCountingScoreMapping(float score, bool isChanges);
     int IncreaseDecreasePreferences(float character, float score);
 
+    // A count (viewers, subscribers, fans) plus a gain, held at the 32-bit
+    // limits instead of wrapping.
+    static int AddSaturated(int count, int gain);
+
 private:
     engine::Rng* random_;
 };

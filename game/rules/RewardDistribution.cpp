@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/rules/AudienceCountingSystem.h"
 #include "game/rules/RuleState.h"
 #include "game/state/World_Data.h"
 
@@ -34,8 +35,7 @@ void RewardDistribution::DistributionMoney(float value) { AddTo(World_Data::Inst
 
 void RewardDistribution::DistributionFans(int value) {
     int& fans = RuleState::Player().Fans;
-    long long sum = static_cast<long long>(fans) + value;
-    fans = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    fans = AudienceCountingSystem::AddSaturated(fans, value);
 }
 
 void RewardDistribution::DistributionKnowledgePoints(int value) {

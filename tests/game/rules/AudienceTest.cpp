@@ -71,3 +71,13 @@ TEST_F(AudienceTest, FormulasNoScreenCallsYet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudienceCountTest, CountsSaturateAtThe32BitLimits) {
+    EXPECT_EQ(AudienceCountingSystem::AddSaturated(2147483000, 1000), 2147483647);
+    EXPECT_EQ(AudienceCountingSystem::AddSaturated(-2147483000, -1000), -2147483647 - 1);
+    EXPECT_EQ(AudienceCountingSystem::AddSaturated(10, 5), 15);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The offer rows of the phone's message list, as the signing buttons see them.
+class ContractOffers {
+public:
+    static constexpr const char* kOfferRowName = "消息";
+
+    // Destroys every offer row under messageContent, at any depth, hidden ones
+    // and messageContent itself included. A missing container is logged.
+    static void DestroyOffers(engine::Node* messageContent);
+};

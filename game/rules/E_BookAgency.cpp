@@ -1,0 +1,12 @@
+#include "game/rules/E_BookAgency.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/rules/ContractOffers.h"
+#include "game/rules/RuleState.h"
+
+ENGINE_REGISTER_COMPONENT(E_BookAgency)
+
+void E_BookAgency::IsE_BookAgency() {
+    RuleState::Comic().agency.isE_bookAgency = true;
+    ContractOffers::DestroyOffers(messageContent.get());
+}
