@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <vector>
 
 #include "game/mods/Crooked.h"
@@ -6,9 +7,11 @@
 namespace Assets::Script::Mod::MusicPacks {
 
 // The song library: songs are only ever appended, for the whole process.
-class MusicData {
+class MusicData : public engine::Component {
 public:
     static MusicData& Instance();
+
+    void Awake() override;
 
     std::vector<Crooked> songLibrary;
 };

@@ -1,13 +1,16 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <string>
 #include <vector>
 
 namespace Assets::Script::Gamer {
 
 // Paths of the player portraits: [0] the man's (and a new game's), [1] the woman's.
-class AvatarData {
+class AvatarData : public engine::Component {
 public:
     static AvatarData& Instance();
+
+    void Awake() override;
 
     std::vector<std::string> AvatarList;
 };

@@ -1,5 +1,6 @@
 #include "game/state/ComicData.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/state/StateInstance.h"
 
 ComicData& ComicData::Instance() {
@@ -8,4 +9,11 @@ ComicData& ComicData::Instance() {
     return data;
 }
 
+void ComicData::Awake() {
+    if (!engine::ClaimInstance(*this)) return;
+    if (!currentComic) currentComic = std::make_shared<ComicType>();
+}
+
 ComicData::ComicData() : currentComic(std::make_shared<ComicType>()) {}
+
+ENGINE_REGISTER_COMPONENT_AS(ComicData, "ComicData")

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <memory>
 #include <vector>
 
@@ -6,9 +7,11 @@
 
 // The comic in production (never null once Instance returns) and the
 // finished comics.
-class ComicData {
+class ComicData : public engine::Component {
 public:
     static ComicData& Instance();
+
+    void Awake() override;
 
     ComicData();
 

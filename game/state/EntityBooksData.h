@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,11 @@ namespace Assets::Script::EntityBooksSystem {
 
 // The physical-book sale queue (entry 0 is on sale) and the five sale days of
 // the entry on sale.
-class EntityBooksData {
+class EntityBooksData : public engine::Component {
 public:
     static EntityBooksData& Instance();
+
+    void Awake() override;
 
     std::vector<std::shared_ptr<ComicType>> waitingSale;
     std::array<int32_t, 5> saleDatas{};

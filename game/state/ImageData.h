@@ -1,13 +1,16 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <string>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
 
 // Loaded pictures. Terrace[i] is the logo of JsonData::Terraces[i].
-class ImageData {
+class ImageData : public engine::Component {
 public:
     static ImageData& Instance();
+
+    void Awake() override;
 
     std::vector<engine::Sprite> FullBodyDiagram;  // nothing fills or reads it
     std::vector<std::string> Cover;               // cover paths, folder order

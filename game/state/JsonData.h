@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,7 +17,7 @@
 #include "game/state/TypePairing.h"
 
 // The shipped tables once the start-up pass has read them.
-class JsonData {
+class JsonData : public engine::Component {
 public:
     // The names a comic may not have.
     struct ForbiddenWords {
@@ -27,6 +28,8 @@ public:
     };
 
     static JsonData& Instance();
+
+    void Awake() override;
 
     std::vector<MappingTable> TypesMappingTables;
     std::vector<MappingTable> ThemeMappingTables;

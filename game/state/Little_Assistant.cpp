@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/state/StateInstance.h"
 
 namespace Assets::Script {
@@ -9,6 +10,8 @@ namespace Assets::Script {
 Little_Assistant& Little_Assistant::Instance() {
     return game::state::StateInstance<Little_Assistant>("Little_Assistant");
 }
+
+void Little_Assistant::Awake() { engine::ClaimInstance(*this); }
 
 void Little_Assistant::CreateLittleAssistant() {
     const std::size_t n = little_Assistants.size();
@@ -22,3 +25,5 @@ void Little_Assistant::CreateLittleAssistant() {
 }
 
 }  // namespace Assets::Script
+
+ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Little_Assistant, "Little_Assistant")

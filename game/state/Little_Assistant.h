@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <vector>
 
 #include "engine/ui/Sprite.h"
@@ -9,9 +10,11 @@ namespace Assets::Script {
 
 // The assistant rows, their portraits (position i belongs to row i) and the
 // two joined.
-class Little_Assistant {
+class Little_Assistant : public engine::Component {
 public:
     static Little_Assistant& Instance();
+
+    void Awake() override;
 
     // Appends one joined assistant per row. Throws std::logic_error "Lists are
     // not of equal length." (and adds nothing) when rows and portraits differ in number.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <vector>
 
 #include "engine/ui/Sprite.h"
@@ -7,9 +8,11 @@
 namespace Assets::Script::Publishing_house {
 
 // The publishing houses; publishingHouseLogos[i] is the logo of publishingHouses[i].
-class PublishingHouseData {
+class PublishingHouseData : public engine::Component {
 public:
     static PublishingHouseData& Instance();
+
+    void Awake() override;
 
     std::vector<PublishingHouseType> publishingHouses;
     std::vector<engine::Sprite> publishingHouseLogos;

@@ -1,14 +1,14 @@
 #pragma once
+#include "engine/scene/Instance.h"
 
 namespace game::state {
 
-// Find-or-create of a process-long singleton under its scene-object name.
-// The first one made stays for the whole process.
+// Find-or-create of a state singleton under its scene-object name. The first
+// one made claims the place (in Awake) and survives scene loads; a later
+// duplicate removes its own scene object.
 template <class T>
 T& StateInstance(const char* objectName) {
-    (void)objectName;
-    static T* instance = new T();  // lives until the process ends, like the scene object
-    return *instance;
+    return engine::Instance<T>(objectName);
 }
 
 }  // namespace game::state

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <memory>
 
 #include "game/state/Observable.h"
@@ -7,9 +8,11 @@ namespace Assets::Script::World {
 
 // Money and knowledge points, notifying under "Money" and "knowledge". Both
 // null until a new game or a restore makes them.
-class World_Data {
+class World_Data : public engine::Component {
 public:
     static World_Data& Instance();
+
+    void Awake() override;
 
     Observable _observable;
     std::shared_ptr<ObservableProperty<float>> Money;

@@ -1,9 +1,14 @@
 #include "game/state/World_Timer.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/state/StateInstance.h"
 
 namespace Assets::Script {
 
 World_Timer& World_Timer::Instance() { return game::state::StateInstance<World_Timer>("World_Timer"); }
 
+void World_Timer::Awake() { engine::ClaimInstance(*this); }
+
 }  // namespace Assets::Script
+
+ENGINE_REGISTER_COMPONENT_AS(Assets::Script::World_Timer, "World_Timer")

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Component.h"
 #include <memory>
 #include <string>
 
@@ -8,9 +9,11 @@ namespace Assets::Script {
 
 // The clock singleton: the clock text notifies under "Timer". Null until a
 // new game or a restore makes it.
-class World_Timer {
+class World_Timer : public engine::Component {
 public:
     static World_Timer& Instance();
+
+    void Awake() override;
 
     Observable _observable;
     std::shared_ptr<ObservableProperty<std::string>> Timer;
