@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/json/Fields.h"
 
 namespace engine {
 
@@ -41,3 +44,10 @@ private:
 };
 
 }  // namespace engine
+
+// Layouts write colours as "#rrggbb" / "#rrggbbaa" or as [r, g, b(, a)] in 0..1.
+template <>
+struct engine::json::Traits<engine::Color> {
+    static void Read(const Json& j, engine::Color& out, const std::string& path);
+    static Json Write(const engine::Color& c);
+};

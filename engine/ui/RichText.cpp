@@ -34,6 +34,40 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
     return FromBytes(ch[0], ch[1], ch[2], ch[3]);
 }
 
+}  // namespace engine
+
+void engine::json::Traits<engine::Color>::Read(const Json& j, engine::Color& out, const std::string& path) {
+    if (j.is_string()) {
+        if (auto c = engine::Color::FromHex(j.get_ref<const std::string&>())) {
+            out = *c;
+            return;
+        }
+        detail::Fail(path, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {1, 1, 1, 1};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) detail::Fail(path, "expected colour channels as numbers, got " + j.dump());
+            v[i] = j[i].get<float>();
+        }
+        out = {v[0], v[1], v[2], v[3]};
+        return;
+    }
+    detail::Fail(path, "expected a colour, got " + detail::Describe(j));
+}
+
+engine::json::Json engine::json::Traits<engine::Color>::Write(const engine::Color& c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string s = "#";
+    for (uint8_t b : {c.R8(), c.G8(), c.B8(), c.A8()}) {
+        s += hex[b >> 4];
+        s += hex[b & 15];
+    }
+    return s;
+}
+
+namespace engine {
+
 std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     static constexpr std::string_view kOpen = "<color=";
     static constexpr std::string_view kClose = "</color>";
