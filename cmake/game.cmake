@@ -1,7 +1,8 @@
 # The game's subsystems, one library each, listed in the order they stand on
 # each other: each links every one before it. A folder with no sources yet is
 # skipped. The clock and the stamina rules call each other, hence the one
-# back edge at the end (CMake repeats static libraries of a cycle at link time).
+# back edge at the end. Music-pack loading (game/mods) sits low because the
+# start-up table loader fills the song library.
 set(_below engine_ui platform)
 foreach(sub state mods data time rules shell production save services hub)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/${sub}/*.cpp)
@@ -11,7 +12,6 @@ foreach(sub state mods data time rules shell production save services hub)
   endif()
 endforeach()
 if(TARGET game_time AND TARGET game_rules)
-  target_link_libraries(game_time PUBLIC game_rules)
+  cc_closure_add(game_time game_rules)
 endif()
-add_library(game INTERFACE)
-target_link_libraries(game INTERFACE ${_below})
+cc_library(game DEPS ${_below})
