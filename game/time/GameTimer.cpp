@@ -2,9 +2,102 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
+#include "game/state/World_Timer.h"
+#include "game/time/ChangesInTimer.h"
+#include "game/time/TimerManager.h"
 
 using namespace std::chrono_literals;
+using Assets::Script::CharacterStatus;
+using Assets::Script::RoleWorkStatus;
+
+void GameTimer::Awake() { gameTimer = &TimerManager::Instance(); }
+
+void GameTimer::Start() {
+    if (auto* button = node() ? node()->GetComponent<engine::Button>() : nullptr)
+        button->AddListener([this] { OnClick(); });
+    else
+        engine::Log::Error("GameTimer: the clock has no Button.");
+    auto life = LifeToken();
+    gameTimer->RegisterTimer(kTimerName, kTickMs, [this, life] {
+        engine::ExecuteOnMainThread([this] { Tick(); }, life);
+    });
+}
+
+void GameTimer::OnDestroy() {
+    if (gameTimer) gameTimer->UnregisterTimer(kTimerName);
+}
+
+void GameTimer::ShowFace(std::size_t shown, std::size_t hidden) {
+    if (shown < images.size() && images[shown] && images[shown]->node()) images[shown]->node()->SetActive(true);
+    if (hidden < images.size() && images[hidden] && images[hidden]->node()) images[hidden]->node()->SetActive(false);
+}
+
+void GameTimer::OnClick() {
+    const bool wasRunning = isStartTimer;
+    isStartTimer = !isStartTimer;
+    if (wasRunning) {
+        ShowFace(1, 0);
+        gameTimer->StopAllTimers();
+    } else {
+        ShowFace(0, 1);
+        gameTimer->StartAllTimers();
+    }
+}
+
+void GameTimer::StartTimer() { gameTimer->StartAllTimers(); }
+
+void GameTimer::StopTimer() { gameTimer->StopAllTimers(); }
+
+void GameTimer::SafeUpdateUIText() {
+    engine::ExecuteOnMainThread([this] { UpdateUIText(); }, LifeToken());
+}
+
+void GameTimer::UpdateUIText() {
+    const auto& timer = Assets::Script::World_Timer::Instance().Timer;
+    if (!Time_Text) {
+        engine::Log::Error("GameTimer: Time_Text is not set.");
+        return;
+    }
+    if (timer) Time_Text->SetText(timer->Value());
+}
+
+void GameTimer::Tick() {
+    auto& clock = Assets::Script::World_Timer::Instance().Timer;
+    if (!clock) {
+        engine::Log::Error("GameTimer: there is no clock text to advance.");
+        return;
+    }
+    std::string next;
+    try {
+        next = ChangesInTimer::IncrementDateByHours(clock->Value(), 1);
+    } catch (const std::invalid_argument& e) {
+        // A clock text that does not read (a damaged save) stops the clock, it changes nothing.
+        engine::Log::Error(std::string("GameTimer: ") + e.what());
+        return;
+    }
+    clock->Value(next);  // tells the "Timer" watchers first
+
+    TimeSpan time{};
+    TryParseTimeOfDay(next.substr(next.rfind('-') + 1), time);
+    auto& player = Assets::Script::GamerData::Instance().Game;
+    const bool assiduous = player.roleWorkStatus == RoleWorkStatus::Assiduous;
+    const TimeSpan start = assiduous ? TimeSpan(6h) : TimeSpan(8h);
+    const TimeSpan end = assiduous ? TimeSpan(0h) : TimeSpan(22h);
+    if (!IsTimeWithinRange(time, start, end)) {
+        player.characterStatus = CharacterStatus::Rest;
+        physical.PhysicalRecovery();
+    } else if (player.Physical && player.Physical->Value() >= 10) {
+        player.characterStatus = CharacterStatus::Job;
+    }
+    SafeUpdateUIText();
+}
 
 bool GameTimer::IsTimeWithinRange(TimeSpan time, TimeSpan startTime, TimeSpan endTime) {
     if (startTime <= endTime) return startTime <= time && time < endTime;
@@ -43,3 +136,7 @@ engine::Sprite GameTimer::IsHours(const std::string& timer) {
     if (IsTimeWithinRange(time, 12h, 17h)) return icons.at(1);
     return icons.at(2);
 }
+
+ENGINE_REGISTER_COMPONENT(GameTimer)
+ENGINE_BUTTON_METHOD(GameTimer, StartTimer);
+ENGINE_BUTTON_METHOD(GameTimer, StopTimer);

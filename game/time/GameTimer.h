@@ -1,15 +1,50 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "engine/json/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/rules/Physical.h"
+
+class TimerManager;
 
 // The hub's clock button: registers the "Timer" tick (one in-game hour per
 // 300 ms), switches the player between work and rest, and runs or pauses
 // every timer. Its day-part rule IsHours serves the phone clock too.
-class GameTimer {
+class GameTimer : public engine::Component {
 public:
     using TimeSpan = std::chrono::seconds;
+
+    static constexpr const char* kTimerName = "Timer";
+    static constexpr int kTickMs = 300;
+
+    engine::ComponentRef<engine::Text> Time_Text;
+    std::vector<engine::ComponentRef<engine::Image>> images;  // [0] while running, [1] while paused
+
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("Time_Text", &GameTimer::Time_Text),
+                               engine::json::Field("images", &GameTimer::images));
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The run/pause switch of the button.
+    void OnClick();
+    void StartTimer();
+    void StopTimer();
+    // Runs UpdateUIText at once on the main thread, else hands it there.
+    void SafeUpdateUIText();
+    void UpdateUIText();
+    // One clock tick on the main thread: an hour on, then rest or work.
+    void Tick();
+    bool IsStartTimer() const { return isStartTimer; }
 
     // Window test; the end is excluded, and a window whose start lies after
     // its end runs over midnight.
@@ -21,4 +56,11 @@ public:
     static engine::Sprite IsHours(const std::string& timer);
     // "H:mm[:ss]" as a time span; false when it does not read.
     static bool TryParseTimeOfDay(const std::string& text, TimeSpan& out);
+
+private:
+    void ShowFace(std::size_t shown, std::size_t hidden);
+
+    TimerManager* gameTimer = nullptr;
+    Physical physical;
+    bool isStartTimer = false;
 };

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/state/GamerData.h"
+#include "game/state/World_Timer.h"
+#include "game/time/GameTimer.h"
+#include "game/time/TimerManager.h"
+#include "tests/game/time/TimerTestClock.h"
+
+using Assets::Script::CharacterStatus;
+using Assets::Script::GamerData;
+using Assets::Script::RoleWorkStatus;
+using Assets::Script::World_Timer;
+
+namespace {
+
+class GameTimerClockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& gamer = GamerData::Instance();
+        gamer.Game = {};
+        gamer.Game.Physical = gamer._observable.Ref<float>(50, "Physical");
+        auto& world = World_Timer::Instance();
+        world.Timer = world._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+
+        node = &engine::SceneManager::Root().AddChild("TimeButton");
+        node->AddComponent<engine::Button>();
+        auto& label = node->AddChild("Time_Text").AddComponent<engine::Text>();
+        auto& run = node->AddChild("Run").AddComponent<engine::Image>();
+        auto& pause = node->AddChild("Pause").AddComponent<engine::Image>();
+        clockComponent = &node->AddComponent<GameTimer>();
+        clockComponent->Time_Text = &label;
+        clockComponent->images = {&run, &pause};
+        clockComponent->Start();
+    }
+    void TearDown() override {
+        TimerManager::Instance().StopAllTimers();
+        node->Destroy();
+        engine::Node::FlushDestroyed();
+    }
+
+    void At(const std::string& clockText, float stamina, RoleWorkStatus effort) {
+        World_Timer::Instance().Timer->Value(clockText);
+        GamerData::Instance().Game.Physical->Value(stamina);
+        GamerData::Instance().Game.roleWorkStatus = effort;
+    }
+    CharacterStatus Status() const { return GamerData::Instance().Game.characterStatus; }
+    float Stamina() const { return GamerData::Instance().Game.Physical->Value(); }
+
+    TimerTestClock timeline;
+    engine::Node* node = nullptr;
+    GameTimer* clockComponent = nullptr;
+};
+
+TEST_F(GameTimerClockTest, WorkWindowAndRestRecovery) {
+    struct Case {
+        const char* before;
+        float stamina;
+        RoleWorkStatus effort;
+        CharacterStatus statusBefore;
+        CharacterStatus statusAfter;
+        float staminaAfter;
+    };
+    const std::vector<Case> cases{
+        {"2024-01-01-21:00", 50, RoleWorkStatus::Leisure, CharacterStatus::Job, CharacterStatus::Rest, 52.5f},
+        {"2024-01-01-07:00", 10, RoleWorkStatus::Leisure, CharacterStatus::Rest, CharacterStatus::Job, 10},
+        {"2024-01-01-07:00", 9.5f, RoleWorkStatus::Leisure, CharacterStatus::Rest, CharacterStatus::Rest, 9.5f},
+        {"2024-01-01-23:00", 99, RoleWorkStatus::Assiduous, CharacterStatus::Job, CharacterStatus::Rest, 100},
+        {"2024-01-01-05:00", 60, RoleWorkStatus::Assiduous, CharacterStatus::Rest, CharacterStatus::Job, 60},
+        {"2024-01-01-22:00", 60, RoleWorkStatus::Assiduous, CharacterStatus::Rest, CharacterStatus::Job, 60},
+    };
+    for (const auto& c : cases) {
+        At(c.before, c.stamina, c.effort);
+        GamerData::Instance().Game.characterStatus = c.statusBefore;
+        clockComponent->Tick();
+        EXPECT_EQ(Status(), c.statusAfter) << c.before;
+        EXPECT_FLOAT_EQ(Stamina(), c.staminaAfter) << c.before;
+    }
+}
+
+TEST_F(GameTimerClockTest, TickNotifiesTheClockFirstAndShowsTheText) {
+    std::string seen;
+    auto watch = World_Timer::Instance()._observable.WatchAs<std::string>(
+        "Timer", [&](const std::string&, const std::string& now) { seen = now; });
+    clockComponent->Tick();
+    EXPECT_EQ(seen, "2024-01-01-09:00");
+    EXPECT_EQ(clockComponent->Time_Text->text(), "2024-01-01-09:00");
+    World_Timer::Instance()._observable.Unwatch("Timer", watch);
+}
+
+TEST_F(GameTimerClockTest, ButtonRunsAndPausesTheClockEveryThreeHundredMs) {
+    engine::LogCapture log;
+    node->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(clockComponent->IsStartTimer());
+    EXPECT_TRUE(clockComponent->images[0]->node()->activeSelf());
+    EXPECT_FALSE(clockComponent->images[1]->node()->activeSelf());
+    timeline.Advance(600);  // ticks at 0, 300 and 600
+    EXPECT_EQ(World_Timer::Instance().Timer->Value(), "2024-01-01-11:00");
+    node->GetComponent<engine::Button>()->Click();
+    timeline.Advance(900);
+    EXPECT_EQ(World_Timer::Instance().Timer->Value(), "2024-01-01-11:00");
+    EXPECT_TRUE(clockComponent->images[1]->node()->activeSelf());
+    EXPECT_TRUE(log.ConsoleContains("所有计时器已启动。"));
+    EXPECT_TRUE(log.ConsoleContains("计时器 Timer 已停止。"));
+}
+
+TEST_F(GameTimerClockTest, AClockTextThatDoesNotReadChangesNothing) {
+    engine::LogCapture log;
+    World_Timer::Instance().Timer->Value("坏掉的时间");
+    GamerData::Instance().Game.characterStatus = CharacterStatus::Job;
+    const float before = Stamina();
+    clockComponent->Tick();
+    EXPECT_EQ(World_Timer::Instance().Timer->Value(), "坏掉的时间");
+    EXPECT_EQ(Status(), CharacterStatus::Job);
+    EXPECT_EQ(Stamina(), before);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "坏掉的时间"));
+}
+
+}  // namespace
