@@ -60,6 +60,13 @@ public:
     // Registered animators are stepped by the frame loop.
     static void StepAll();
 
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("clips", &Animator::clips),
+                               json::Field("defaultClip", &Animator::defaultClip),
+                               json::Field("boolClips", &Animator::boolClips),
+                               json::Field("speed", &Animator::speed));
+    }
+
 private:
     const AnimationClip* ClipNamed(const std::string& name) const;
     void ShowFrame();
@@ -75,12 +82,6 @@ private:
     // Code-set state (not a layout field) goes with a template copy too.
     void OnCloned(const Component& source, const CloneMap& map) override;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(json::Field("clips", &Animator::clips),
-                               json::Field("defaultClip", &Animator::defaultClip),
-                               json::Field("boolClips", &Animator::boolClips),
-                               json::Field("speed", &Animator::speed));
-    }
 };
 
 }  // namespace engine

@@ -31,6 +31,14 @@ public:
     void OnDestroy() override { Stop(); }
     ~AudioSource() override;
 
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("clipPath", &AudioSource::clipPath),
+                               json::Field("output", &AudioSource::output),
+                               json::Field("volume", &AudioSource::volume),
+                               json::Field("loop", &AudioSource::loop),
+                               json::Field("playOnAwake", &AudioSource::playOnAwake));
+    }
+
 private:
     int channel_ = -1;
     int64_t startedMs_ = 0;
@@ -40,13 +48,6 @@ private:
     // Code-set state (not a layout field) goes with a template copy too.
     void OnCloned(const Component& source, const CloneMap& map) override;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(json::Field("clipPath", &AudioSource::clipPath),
-                               json::Field("output", &AudioSource::output),
-                               json::Field("volume", &AudioSource::volume),
-                               json::Field("loop", &AudioSource::loop),
-                               json::Field("playOnAwake", &AudioSource::playOnAwake));
-    }
 };
 
 }  // namespace engine

@@ -32,12 +32,6 @@ public:
     // The top of the y axis.
     double AxisMax() const;
 
-private:
-    ChartSeries& SeriesAt(int index);
-
-    // Code-set state (not a layout field) goes with a template copy too.
-    void OnCloned(const Component& source, const CloneMap& map) override;
-
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("categories", &BarChart::categories),
                                json::Field("seriesNames", &BarChart::seriesNames),
@@ -46,6 +40,13 @@ private:
                                json::Field("labelSize", &BarChart::labelSize),
                                json::Field("showLegend", &BarChart::showLegend));
     }
+
+private:
+    ChartSeries& SeriesAt(int index);
+
+    // Code-set state (not a layout field) goes with a template copy too.
+    void OnCloned(const Component& source, const CloneMap& map) override;
+
 };
 
 }  // namespace engine

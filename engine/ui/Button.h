@@ -43,10 +43,6 @@ public:
     bool pressed = false;
     Color CurrentTint() const;
 
-private:
-    void RunBinding(const std::string& binding);
-    UiEvent<> clicked_;
-
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("interactable", &Button::interactable),
                                json::Field("onClick", &Button::onClick),
@@ -55,6 +51,11 @@ private:
                                json::Field("pressedColor", &Button::pressedColor),
                                json::Field("disabledColor", &Button::disabledColor));
     }
+
+private:
+    void RunBinding(const std::string& binding);
+    UiEvent<> clicked_;
+
 };
 
 // Methods that layouts may bind to buttons, by "Type.Method".

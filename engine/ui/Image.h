@@ -42,7 +42,7 @@ public:
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("spritePath", &Image::spritePath),
                                json::Field("color", &Image::color),
-                               json::Field("type", &Image::type),
+                               json::Field("imageType", &Image::type),
                                json::Field("fillMethod", &Image::fillMethod),
                                json::Field("fillOrigin", &Image::fillOrigin),
                                json::Field("fillClockwise", &Image::fillClockwise),

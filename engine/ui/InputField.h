@@ -55,6 +55,17 @@ public:
     void Awake() override;
     void OnDisable() override;
 
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("text", &InputField::text_),
+                               json::Field("placeholder", &InputField::placeholder),
+                               json::Field("characterLimit", &InputField::characterLimit),
+                               json::Field("interactable", &InputField::interactable),
+                               json::Field("fontSize", &InputField::fontSize),
+                               json::Field("textColor", &InputField::textColor),
+                               json::Field("placeholderColor", &InputField::placeholderColor),
+                               json::Field("alignment", &InputField::alignment));
+    }
+
 private:
     std::string Limit(std::string s) const;
     void ReplaceSelection(const std::string& with);
@@ -67,16 +78,6 @@ private:
     std::string composition_;
     int compositionCursor_ = 0;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(json::Field("text", &InputField::text_),
-                               json::Field("placeholder", &InputField::placeholder),
-                               json::Field("characterLimit", &InputField::characterLimit),
-                               json::Field("interactable", &InputField::interactable),
-                               json::Field("fontSize", &InputField::fontSize),
-                               json::Field("textColor", &InputField::textColor),
-                               json::Field("placeholderColor", &InputField::placeholderColor),
-                               json::Field("alignment", &InputField::alignment));
-    }
 };
 
 }  // namespace engine

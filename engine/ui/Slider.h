@@ -32,9 +32,6 @@ public:
 
     float value_ = 0;  // declared as the layout field "value"
 
-private:
-    float Constrain(float v) const;
-
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("minValue", &Slider::minValue),
                                json::Field("maxValue", &Slider::maxValue),
@@ -45,6 +42,10 @@ private:
                                json::Field("backgroundColor", &Slider::backgroundColor),
                                json::Field("handleColor", &Slider::handleColor));
     }
+
+private:
+    float Constrain(float v) const;
+
 };
 
 }  // namespace engine

@@ -22,9 +22,6 @@ public:
     bool richText = true;
     float lineSpacing = 1.0f;
 
-private:
-    std::string text_;
-
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("text", &Text::text_),
                                json::Field("fontSize", &Text::fontSize),
@@ -34,6 +31,10 @@ private:
                                json::Field("richText", &Text::richText),
                                json::Field("lineSpacing", &Text::lineSpacing));
     }
+
+private:
+    std::string text_;
+
 };
 
 }  // namespace engine

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RadarChart.h"
+#include "engine/ui/RingChart.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// A component whose methods layouts bind to buttons.
+class Counter : public Component {
+public:
+    int clicks = 0;
+    std::string last;
+    void Bump() { ++clicks; }
+    void Say(const std::string& s) { last = s; }
+};
+ENGINE_BUTTON_METHOD(Counter, Bump);
+ENGINE_BUTTON_METHOD_TEXT(Counter, Say);
+
+TEST(Button, ListenersRunInOrderAndCanBeRemovedByHandle) {
+    auto root = Node::NewRoot("Root");
+    auto& b = root->AddChild("StartButton").AddComponent<Button>();
+    std::string log;
+    auto h1 = b.AddListener([&] { log += "1"; });
+    b.AddListener([&] { log += "2"; });
+    EXPECT_TRUE(b.Click());
+    EXPECT_TRUE(b.RemoveListener(h1));
+    EXPECT_FALSE(b.RemoveListener(h1));
+    b.Click();
+    EXPECT_EQ(log, "122");
+    b.RemoveAllListeners();
+    b.Click();
+    EXPECT_EQ(log, "122");
+}
+
+TEST(Button, NoClickWhenNotInteractableOrHidden) {
+    auto root = Node::NewRoot("Root");
+    Node& panel = root->AddChild("Panel");
+    auto& b = panel.AddChild("B").AddComponent<Button>();
+    int n = 0;
+    b.AddListener([&] { ++n; });
+    b.interactable = false;
+    EXPECT_FALSE(b.Click());
+    b.interactable = true;
+    panel.SetActive(false);
+    EXPECT_FALSE(b.Click());
+    panel.SetActive(true);
+    EXPECT_TRUE(b.Click());
+    EXPECT_EQ(n, 1);
+}
+
+TEST(Button, AThrowingListenerIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    auto root = Node::NewRoot("Root");
+    auto& b = root->AddChild("B").AddComponent<Button>();
+    int n = 0;
+    b.AddListener([] { throw std::runtime_error("boom"); });
+    b.AddListener([&] { ++n; });
+    b.Click();
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+}
+
+TEST(Button, LayoutBindsMethodsOnItsOwnNodeOrByPath) {
+    LogCapture log;
+    auto root = SceneLoader::Build(R"([
+      {"name": "Canvas", "children": [
+        {"name": "Logic", "components": [{"type": "Counter"}]},
+        {"name": "Go", "components": [{"type": "Image", "color": "#ff0000"},
+           {"type": "Button", "onClick": ["Counter.Bump@Canvas/Logic", "Counter.Say(你好)@Canvas/Logic",
+                                          "Counter.Nope@Canvas/Logic", "Counter.Bump@Canvas/Missing"]}]}]}])",
+                                   "Test", "test.json");
+    ASSERT_TRUE(root) << (log.Entries().empty() ? std::string("layout refused") : log.Entries().back().text);
+    root->AwakeTree();
+    auto* counter = root->FindPath("Canvas/Logic")->GetComponent<Counter>();
+    auto* button = root->Find("Go")->GetComponent<Button>();
+    button->Click();
+    EXPECT_EQ(counter->clicks, 1);
+    EXPECT_EQ(counter->last, "你好");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Counter.Nope"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/Missing"));
+    EXPECT_EQ(root->Find("Go")->GetComponent<Image>()->color, Color::Red());
+}
+
+TEST(Slider, ClampsRoundsAndNotifiesOnlyOnChange) {
+    auto root = Node::NewRoot("Root");
+    auto& s = root->AddChild("S").AddComponent<Slider>();
+    s.minValue = -4;
+    s.maxValue = 1;
+    std::vector<float> seen;
+    s.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s.SetValue(-4);
+    s.SetValue(-4);  // same value: nothing
+    s.SetValue(7);   // clamped to 1
+    s.wholeNumbers = true;
+    s.SetValue(-1.6f);
+    s.SetValueWithoutNotify(0);
+    EXPECT_EQ(seen, (std::vector<float>{-4, 1, -2}));
+    EXPECT_EQ(s.value(), 0);
+    s.SetNormalizedValue(1);
+    EXPECT_EQ(s.value(), 1);
+}
+
+TEST(InputField, CodeSetsSilentlyTheUserRaisesEvents) {
+    auto root = Node::NewRoot("Root");
+    auto& f = root->AddChild("NameInput").AddComponent<InputField>();
+    int changes = 0;
+    std::vector<std::string> ends;
+    f.onValueChanged.AddListener([&](const std::string&) { ++changes; });
+    f.onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+    f.SetText("从代码");
+    EXPECT_EQ(changes, 0);
+    f.SetTextFromUser("小明");
+    EXPECT_EQ(changes, 1);
+    f.EndEdit();
+    EXPECT_EQ(ends, std::vector<std::string>{"小明"});
+    EXPECT_EQ(f.text(), "小明");
+}
+
+TEST(InputField, EditingCountsCharactersNotBytes) {
+    auto root = Node::NewRoot("Root");
+    auto& f = root->AddChild("F").AddComponent<InputField>();
+    f.characterLimit = 4;
+    f.Focus();
+    f.InsertFromUser("漫画");
+    f.SetComposition("jia", 3);  // an input method composing: not text yet
+    EXPECT_EQ(f.text(), "漫画");
+    f.InsertFromUser("家生涯");  // committed: only two fit
+    EXPECT_EQ(f.text(), "漫画家生");
+    EXPECT_TRUE(f.composition().empty());
+    f.MoveCaret(-1, false);
+    f.Backspace();
+    EXPECT_EQ(f.text(), "漫画生");
+    f.MoveCaret(-2, true);
+    EXPECT_EQ(f.SelectedText(), "漫画");
+    f.InsertFromUser("a");
+    EXPECT_EQ(f.text(), "a生");
+    f.SetText("一二三四五六");
+    EXPECT_EQ(f.text(), "一二三四");
+    f.CaretToEdge(true, false);
+    f.DeleteForward();  // nothing after the caret
+    EXPECT_EQ(f.text(), "一二三四");
+}
+
+TEST(RingChart, ValueReadsBackExactly) {
+    auto root = Node::NewRoot("Root");
+    auto& ring = root->AddChild("Ring").AddComponent<RingChart>();
+    for (float v : {0.0f, 33.3333f, 66.7f, 100.0f, 133.5f, -2.0f}) {
+        ring.SetValue(v);
+        EXPECT_EQ(ring.Value(), v);
+    }
+    ring.SetValue(50);
+    EXPECT_FLOAT_EQ(ring.Share(), 0.5f);
+    ring.SetValue(150);
+    EXPECT_FLOAT_EQ(ring.Share(), 1.0f);
+}
+
+TEST(RadarChart, AttributePointsUpdateAndOthersKeepTheirValues) {
+    auto root = Node::NewRoot("Root");
+    auto& radar = root->AddChild("Radar").AddComponent<RadarChart>();
+    radar.SetIndicators({{"画技", 100}, {"故事", 100}, {"分镜", 100}, {"想象力", 100}, {"速度", 100}});
+    for (int i = 0; i < 5; ++i) radar.SetValue("attribute", i, 10.0 * (i + 1));
+    radar.SetValue(2, 99);
+    EXPECT_EQ(radar.Value("attribute", 2), 99);
+    EXPECT_EQ(radar.Value(4), 50);
+    EXPECT_EQ(radar.series.size(), 1u);
+    EXPECT_DOUBLE_EQ(radar.Share(0, 150), 1.0);
+}
+
+TEST(LayoutGroup, PlacesShownChildrenOneAfterAnotherAndCopiesJoinIn) {
+    auto root = Node::NewRoot("Root");
+    Node& list = root->AddChild("List");
+    auto& layout = list.AddComponent<VerticalLayout>();
+    layout.spacing = 10;
+    layout.paddingTop = 5;
+    Node& row = list.AddChild("Row");
+    RectSpec r;
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.offsetMax = {300, 100};
+    row.SetRect(r);
+    row.AddComponent<Text>().SetText("第一行");
+    Node* copy = Instantiate(row, list);
+    ASSERT_TRUE(copy);
+    Node* hidden = Instantiate(row, list);
+    hidden->SetActive(false);
+    Node* third = Instantiate(row, list);
+    layout.Arrange();
+    EXPECT_EQ(row.WorldRect().y, 5);
+    EXPECT_EQ(copy->WorldRect().y, 115);
+    EXPECT_EQ(third->WorldRect().y, 225);  // the hidden one takes no room
+    EXPECT_EQ(third->WorldRect().height, 100);
+    EXPECT_EQ(copy->GetComponent<Text>()->text(), "第一行");
+}
+
+TEST(ScrollList, ScrollsWithinTheContentOverflow) {
+    auto root = Node::NewRoot("Root");
+    Node& view = root->AddChild("View");
+    RectSpec v;
+    v.anchorMin = v.anchorMax = {0, 0};
+    v.offsetMax = {400, 500};
+    view.SetRect(v);
+    Node& content = view.AddChild("Content");
+    RectSpec c;
+    c.anchorMin = {0, 0};
+    c.anchorMax = {1, 0};
+    c.offsetMax = {0, 1300};
+    content.SetRect(c);
+    auto& list = view.AddComponent<ScrollList>();
+    list.content = content.ref();
+    EXPECT_EQ(list.Overflow(), 800);
+    list.ScrollBy(300);
+    EXPECT_EQ(content.WorldRect().y, -300);
+    list.ScrollBy(10000);
+    EXPECT_EQ(list.scrollPosition(), 800);
+    EXPECT_EQ(content.WorldRect().y, -800);
+    list.SetNormalizedPosition(0);
+    EXPECT_EQ(content.WorldRect().y, 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+ENGINE_REGISTER_COMPONENT_AS(engine::Counter, "Counter")
