@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/data/Convert_images.h"
 
 namespace {
@@ -192,3 +193,5 @@ void LoadData::LoadMusicPacks() {
 }
 
 void LoadData::LoadPlayeGame() { LoadWhole(PLAYEGAME_PATH, targets_.json.PlayerGamerDatas); }
+
+ENGINE_REGISTER_COMPONENT(LoadData)

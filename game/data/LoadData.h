@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/ResourceManager.h"
 #include "game/mods/MusicData.h"
@@ -18,7 +19,7 @@
 // shipped content in one synchronous pass, once per process. Every step fails
 // on its own: a missing table, image or pack is logged and the pass goes on;
 // where positions in a list carry meaning a placeholder keeps the place.
-class LoadData {
+class LoadData : public engine::Component {
 public:
     // Where a pass puts what it reads: the process's holders, or a test's own.
     struct Targets {
@@ -36,7 +37,7 @@ public:
     LoadData(const engine::Resources& store, Targets targets);
 
     // The component's start: runs the pass unless one already ran in this process.
-    void Start();
+    void Start() override;
     // The pass itself, whatever ran before.
     void Run();
 

@@ -1,9 +1,11 @@
 #include "game/data/ResourceManager.h"
 
-ResourceManager& ResourceManager::Instance() {
-    static ResourceManager* instance = new ResourceManager();
-    return *instance;
-}
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instance.h"
+
+ResourceManager& ResourceManager::Instance() { return engine::Instance<ResourceManager>("ResourceManager"); }
+
+void ResourceManager::Awake() { engine::ClaimInstance(*this, /*survivesLoads=*/false); }
 
 ResourceManager::Texture ResourceManager::LoadTexture(const std::string& path) {
     auto bytes = Store().ReadBytes(path, engine::AssetKind::Image);
@@ -33,3 +35,5 @@ ResourceManager::Texture ResourceManager::LoadCoverImage(const std::string& path
     LoadImageAsync(path, [&](Texture t) { result = t; });
     return result;
 }
+
+ENGINE_REGISTER_COMPONENT(ResourceManager)

@@ -9,19 +9,23 @@
 #include "engine/core/MainThread.h"
 #include "engine/json/Fields.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/ResourceType.h"
 
 // Reads shipped tables and images. Every request is answered exactly once,
 // before the call returns; a failure is logged with a fixed text and answered
 // with an absent value. Images come back as engine sprites (the "texture").
-class ResourceManager {
+// It belongs to the current scene: a scene change makes a new one.
+class ResourceManager : public engine::Component {
 public:
     template <class T>
     using Callback = std::function<void(std::optional<T>)>;
     using Texture = engine::Sprite;
 
     static ResourceManager& Instance();
+
+    void Awake() override;
 
     // Reads from the shared asset index, or from `store` (tests, fixtures).
     ResourceManager() = default;

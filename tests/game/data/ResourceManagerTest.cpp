@@ -113,3 +113,22 @@ TEST_F(ResourceManagerTest, AnErrorInAnImageAnswerStaysInsideTheRequest) {
 }
 
 }  // namespace
+
+#include "engine/scene/Node.h"
+
+namespace {
+
+TEST(ResourceManagerInstance, BelongsToTheCurrentScene) {
+    ResourceManager& first = ResourceManager::Instance();
+    ASSERT_NE(first.node(), nullptr);
+    EXPECT_EQ(first.node()->name(), "ResourceManager");
+    EXPECT_FALSE(first.node()->dontDestroyOnLoad());
+    EXPECT_EQ(&ResourceManager::Instance(), &first);
+    first.node()->Destroy();  // what a scene change does to it
+    engine::Node::FlushDestroyed();
+    ResourceManager& next = ResourceManager::Instance();
+    ASSERT_NE(next.node(), nullptr);
+    EXPECT_TRUE(next.alive());
+}
+
+}  // namespace
