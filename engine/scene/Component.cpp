@@ -1,10 +1,12 @@
 #include "engine/scene/Component.h"
 
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/ComponentCalls.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ void Component::StopAllRoutines() { RoutineRunner::Instance().StopAll(*this); }
 namespace detail {
 void LogCallbackFailure(const Component& c, const char* what, const char* error) {
     std::string where = c.node() ? c.node()->name() : std::string("?");
-    Log::Error(std::string(what) + " of " + typeid(c).name() + " on \"" + where + "\" failed: " + error);
+    Log::Error(std::string(what) + " of " + ComponentTypeName(typeid(c)) + " on \"" + where + "\" failed: " + error);
 }
 }  // namespace detail
 

@@ -1,6 +1,10 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -37,6 +41,15 @@ std::vector<std::string> ComponentRegistry::Names() const {
     for (const auto& [name, e] : byName_) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string ComponentTypeName(std::type_index type) {
+    if (const auto* e = ComponentRegistry::Instance().Find(type)) return e->name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> dem(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && dem ? dem.get() : type.name();
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 namespace detail {

@@ -65,6 +65,10 @@ private:
     std::unordered_map<std::type_index, std::string> byType_;
 };
 
+// The registered name of a component type, else its class name without
+// namespaces (for log lines and nodes made by Instance).
+std::string ComponentTypeName(std::type_index type);
+
 namespace detail {
 // Keys of `object` that are neither "type" nor a declared field (warned about).
 std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector<std::string>& fields);

@@ -21,8 +21,9 @@
 
 namespace engine {
 
+std::string ComponentTypeName(std::type_index type);
+
 namespace detail {
-std::string InstanceNodeName(std::type_index type);
 template <class T>
 ComponentRef<T>& InstanceSlot() {
     static ComponentRef<T> slot;
@@ -54,7 +55,7 @@ T& Instance(std::string_view nodeName = {}) {
         slot = found;
         return *found;
     }
-    std::string name = nodeName.empty() ? detail::InstanceNodeName(typeid(T)) : std::string(nodeName);
+    std::string name = nodeName.empty() ? ComponentTypeName(typeid(T)) : std::string(nodeName);
     Node& n = SceneManager::Root().AddChild(std::move(name));
     T& made = n.AddComponent<T>();
     if (!slot.get()) slot = &made;

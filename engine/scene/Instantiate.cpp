@@ -26,7 +26,7 @@ std::unique_ptr<Node> CopyTree(const Node& src, CloneMap& map, std::vector<CopyJ
         const auto* entry = ComponentRegistry::Instance().Find(std::type_index(typeid(*c)));
         if (!entry) {
             Log::Warning(std::string("Template copy of \"") + src.name() + "\" leaves out an unregistered component " +
-                         typeid(*c).name() + ".");
+                         ComponentTypeName(typeid(*c)) + ".");
             continue;
         }
         Component& made = copy->AttachQuiet(entry->create());

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneLoader.h"
+#include "SceneFixture.h"
+
+using engine::FindMode;
+using engine::Node;
+using engine::SceneManager;
+
+namespace scenetest {
+
+// A widget-like component and a screen component bound to it by path.
+struct Bar : engine::Component {
+    float fill = 0;
+    std::string color;
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("fill", &Bar::fill), engine::json::Field("color", &Bar::color));
+    }
+};
+
+struct Loader : engine::Component {
+    int steps = 15;
+    float seconds = 0.5f;
+    bool loop = false;
+    std::string next;
+    std::vector<int> marks;
+    std::vector<std::string> labels;
+    engine::NodeRef loadBar;
+    engine::ComponentRef<Bar> bar;
+    std::vector<engine::NodeRef> rows;
+    bool barBoundAtAwake = false;
+    void Awake() override { barBoundAtAwake = static_cast<bool>(bar); }
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return std::make_tuple(Field("steps", &Loader::steps), Field("seconds", &Loader::seconds),
+                               Field("loop", &Loader::loop), Field("next", &Loader::next),
+                               Field("marks", &Loader::marks), Field("labels", &Loader::labels),
+                               Field("loadBar", &Loader::loadBar), Field("bar", &Loader::bar),
+                               Field("rows", &Loader::rows));
+    }
+};
+
+struct Plain : engine::Component {};
+
+}  // namespace scenetest
+
+ENGINE_REGISTER_COMPONENT_AS(scenetest::Bar, "TestBar")
+ENGINE_REGISTER_COMPONENT_AS(scenetest::Loader, "TestLoader")
+ENGINE_REGISTER_COMPONENT_AS(scenetest::Plain, "TestPlain")
+ENGINE_REGISTER_COMPONENT_AS(scenetest::Recorder, "TestRecorder")
+
+namespace {
+
+using scenetest::Bar;
+using scenetest::Calls;
+using scenetest::Loader;
+
+const char* kLoad = R"({"nodes":[
+  {"name":"Canvas","components":[{"type":"TestRecorder"}],"children":[
+    {"name":"Panel","active":false,"components":[{"type":"TestRecorder"}],"children":[
+      {"name":"Row"},{"name":"Row"}]},
+    {"name":"Bar","rect":{"anchorMin":[0,1],"anchorMax":[1,1],"offsetMin":[10,-50],"offsetMax":[-10,0]},
+     "components":[{"type":"TestBar","fill":0.25,"color":"#3366ffff"}]},
+    {"name":"Manager","components":[{"type":"TestLoader","steps":"20","seconds":1.5,"loop":true,
+      "next":"MainMenu","marks":[1,2,3],"labels":["a","b"],"loadBar":"Canvas/Bar","BAR":"Canvas/Bar",
+      "rows":["Canvas/Panel/Row","Canvas/Bar"]}]}]}]})";
+
+class Layout : public scenetest::SceneTest {};
+
+TEST_F(Layout, BuildsTreeRectsAndBindsEveryFieldKind) {
+    layouts["scenes/Load"] = kLoad;
+    ASSERT_TRUE(SceneManager::LoadNow("Load"));
+    EXPECT_EQ(SceneManager::Current(), "Load");
+    Node& root = SceneManager::Root();
+    EXPECT_EQ(root.name(), "Load");
+    Node* bar = root.FindPath("Canvas/Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->WorldRect(), (engine::Rect{10, 1870, 1060, 50}));
+    EXPECT_FALSE(root.FindPath("Canvas/Panel")->activeSelf());
+    EXPECT_EQ(bar->GetComponent<Bar>()->fill, 0.25f);
+    EXPECT_EQ(bar->GetComponent<Bar>()->color, "#3366ffff");
+
+    auto* m = root.Find("Manager")->GetComponent<Loader>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->steps, 20);
+    EXPECT_EQ(m->seconds, 1.5f);
+    EXPECT_TRUE(m->loop);
+    EXPECT_EQ(m->next, "MainMenu");
+    EXPECT_EQ(m->marks, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(m->labels, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(m->loadBar.get(), bar);
+    EXPECT_EQ(m->bar.get(), bar->GetComponent<Bar>());  // key matched ignoring case
+    EXPECT_TRUE(m->barBoundAtAwake);
+    ASSERT_EQ(m->rows.size(), 2u);
+    EXPECT_EQ(m->rows[0].get(), root.FindPath("Canvas/Panel/Row"));
+    EXPECT_EQ(m->rows[1].get(), bar);
+    // Awake everywhere, OnEnable only where shown.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake Canvas", "OnEnable Canvas", "Awake Panel"}));
+}
+
+TEST_F(Layout, ATopLevelListWorksAndDefaultsStay) {
+    layouts["scenes/Small"] = R"([{"name":"A","components":[{"type":"TestLoader"}]},{"name":"B"}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Small"));
+    auto* m = SceneManager::Root().Find("A")->GetComponent<Loader>();
+    EXPECT_EQ(m->steps, 15);
+    EXPECT_FALSE(m->loadBar);
+    EXPECT_EQ(SceneManager::Root().childCount(), 2u);
+}
+
+TEST_F(Layout, UnknownFieldIsWarnedAndSkipped) {
+    engine::LogCapture log;
+    layouts["scenes/S"] = R"([{"name":"A","components":[{"type":"TestPlain","colour":"red"}]}])";
+    EXPECT_TRUE(SceneManager::LoadNow("S"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "assets/scenes/S.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"colour\""));
+}
+
+struct BadCase {
+    const char* text;
+    const char* what;
+};
+
+TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
+    layouts["scenes/Good"] = R"([{"name":"Kept"}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Good"));
+    const BadCase cases[] = {
+        {R"([{"name":"A",)", "not valid JSON"},
+        {R"({"children":[]})", "\"nodes\""},
+        {R"({"nodes":{}})", "must be a list"},
+        {R"([{"active":true}])", "needs a \"name\""},
+        {R"([{"name":"A","active":"yes"}])", "A: \"active\""},
+        {R"([{"name":"A","rect":{"anchorMin":[0]}}])", "A.anchorMin"},
+        {R"([{"name":"A","components":[{"type":"NoSuchThing"}]}])", "unknown component type \"NoSuchThing\""},
+        {R"([{"name":"A","components":[{"color":"#fff"}]}])", "needs a \"type\""},
+        {R"([{"name":"A","components":[{"type":"TestLoader","steps":"many"}]}])", "steps"},
+        {R"([{"name":"A","components":[{"type":"TestLoader","loadBar":"A/Missing"}]}])", "no node at \"A/Missing\""},
+        {R"([{"name":"A","components":[{"type":"TestLoader","bar":"A"}]}])", "no such component"},
+        {R"([{"name":"A","components":[{"type":"TestLoader","rows":"A"}]}])", "expected a list"},
+        {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        layouts["scenes/Bad"] = c.text;
+        EXPECT_FALSE(SceneManager::LoadNow("Bad")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "assets/scenes/Bad.json")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what)) << c.text;
+        EXPECT_EQ(SceneManager::Current(), "Good");
+        EXPECT_NE(SceneManager::Root().Find("Kept"), nullptr);
+    }
+}
+
+TEST_F(Layout, AMissingLayoutIsLoggedAndChangesNothing) {
+    engine::LogCapture log;
+    EXPECT_FALSE(SceneManager::LoadNow("Nowhere"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "assets/scenes/Nowhere.json"));
+    EXPECT_EQ(SceneManager::Current(), "");
+}
+
+TEST(LayoutAssets, ReadsFromTheAssetIndexByDefault) {
+    // Nothing under scenes/ is required to exist; a miss must only log.
+    engine::LogCapture log;
+    EXPECT_FALSE(SceneManager::LoadNow("__not_a_scene__"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "__not_a_scene__"));
+}
+
+}  // namespace
