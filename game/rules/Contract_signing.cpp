@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/rules/ContractOffers.h"
 #include "game/rules/RewardDistribution.h"
 #include "game/rules/RuleState.h"
@@ -42,3 +43,6 @@ void Contract_signing::DivideInto() {
     ContractOffers::DestroyOffers(messageContent.get());
     comic.agency.isSigningPhysicalBookAgency = true;
 }
+
+ENGINE_BUTTON_METHOD(Contract_signing, Buyout);
+ENGINE_BUTTON_METHOD(Contract_signing, DivideInto);

@@ -1,6 +1,7 @@
 #include "game/rules/E_BookAgency.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 
@@ -10,3 +11,5 @@ void E_BookAgency::IsE_BookAgency() {
     RuleState::Comic().agency.isE_bookAgency = true;
     ContractOffers::DestroyOffers(messageContent.get());
 }
+
+ENGINE_BUTTON_METHOD(E_BookAgency, IsE_BookAgency);

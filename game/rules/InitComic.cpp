@@ -4,8 +4,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/state/ComicData.h"
 #include "game/state/JsonData.h"
+
+ENGINE_REGISTER_COMPONENT(InitComic)
+ENGINE_BUTTON_METHOD(InitComic, CreateComic);
 
 namespace {
 

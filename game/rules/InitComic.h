@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/Component.h"
+
 // The new-comic form's creation button: turns the picks into a fresh comic in
 // production with its pairings, counters, score window and no contracts.
-class InitComic {
+class InitComic : public engine::Component {
 public:
     void CreateComic();
     void InitAgency();

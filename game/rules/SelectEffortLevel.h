@@ -1,0 +1,34 @@
+#pragma once
+#include <tuple>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldBinding.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "game/rules/ButtonBindings.h"
+
+// The two effort-level buttons: selects[0] leisurely, selects[1] assiduous.
+// The chosen one is tinted; the buttons show the scene's colours until the
+// first click.
+class SelectEffortLevel : public engine::Component {
+public:
+    static constexpr engine::Color kHighlight{9.0f / 255.0f, 1.0f, 207.0f / 255.0f, 1.0f};
+
+    std::vector<engine::ComponentRef<engine::Button>> selects;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("selects", &SelectEffortLevel::selects));
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void SelectLetItRot();
+    void SelectFortItRot();
+
+private:
+    void Choose(std::size_t highlighted);
+
+    ButtonBindings bindings_;
+};
