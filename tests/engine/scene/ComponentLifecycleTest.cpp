@@ -14,19 +14,19 @@ namespace {
 
 class Lifecycle : public scenetest::SceneTest {
 protected:
-    Node& root = engine::SceneManager::Root();
+    static Node& Root() { return engine::SceneManager::Root(); }
 };
 
 TEST_F(Lifecycle, AwakeAlsoOnHiddenNodesEnableOnlyWhenShown) {
-    Node& hidden = root.AddChild("Hidden");
+    Node& hidden = Root().AddChild("Hidden");
     hidden.SetActive(false);
     hidden.AddComponent<Recorder>();
-    root.AddChild("Shown").AddComponent<Recorder>();
+    Root().AddChild("Shown").AddComponent<Recorder>();
     EXPECT_EQ(Calls(), (Lines{"Awake Hidden", "Awake Shown", "OnEnable Shown"}));
 }
 
 TEST_F(Lifecycle, EnableAndDisableRunInsideSetActiveOnEffectiveChangesOnly) {
-    Node& panel = root.AddChild("Panel");
+    Node& panel = Root().AddChild("Panel");
     Node& row = panel.AddChild("Row");
     Node& off = panel.AddChild("Off");
     row.AddComponent<Recorder>();
@@ -46,9 +46,9 @@ TEST_F(Lifecycle, EnableAndDisableRunInsideSetActiveOnEffectiveChangesOnly) {
 }
 
 TEST_F(Lifecycle, MovingUnderAHiddenParentDisables) {
-    Node& hidden = root.AddChild("Hidden");
+    Node& hidden = Root().AddChild("Hidden");
     hidden.SetActive(false);
-    Node& n = root.AddChild("N");
+    Node& n = Root().AddChild("N");
     n.AddComponent<Recorder>();
     Calls().clear();
     n.SetParent(&hidden);
@@ -56,7 +56,7 @@ TEST_F(Lifecycle, MovingUnderAHiddenParentDisables) {
 }
 
 TEST_F(Lifecycle, StartOnceBeforeTheFirstUpdateAndUpdateOnlyWhileShown) {
-    Node& n = root.AddChild("N");
+    Node& n = Root().AddChild("N");
     n.AddComponent<Recorder>();
     Calls().clear();
     FrameAt(0);
@@ -72,7 +72,7 @@ TEST_F(Lifecycle, StartOnceBeforeTheFirstUpdateAndUpdateOnlyWhileShown) {
 }
 
 TEST_F(Lifecycle, AHiddenComponentStartsWhenFirstShown) {
-    Node& n = root.AddChild("N");
+    Node& n = Root().AddChild("N");
     n.SetActive(false);
     n.AddComponent<Recorder>();
     FrameAt(0);
@@ -97,7 +97,7 @@ struct Thrower : engine::Component {
 TEST_F(Lifecycle, AThrowingCallbackEndsOnlyThatCall) {
     engine::LogCapture log;
     for (const char* what : {"Awake", "OnEnable", "Start", "Update"}) {
-        Node& n = root.AddChild(std::string("Bad") + what);
+        Node& n = Root().AddChild(std::string("Bad") + what);
         n.AddComponent<Thrower>(what);
         n.AddComponent<Recorder>();  // on the same node, after the thrower
     }
@@ -116,12 +116,12 @@ struct SelfDestroyer : engine::Component {
 };
 
 TEST_F(Lifecycle, DestroyDuringUpdateSkipsTheRestOfThatNodeAndKeepsOthers) {
-    Node& a = root.AddChild("A");
+    Node& a = Root().AddChild("A");
     a.AddComponent<SelfDestroyer>();
     a.AddComponent<Recorder>();
     Node& child = a.AddChild("Child");
     child.AddComponent<Recorder>();
-    root.AddChild("B").AddComponent<Recorder>();
+    Root().AddChild("B").AddComponent<Recorder>();
     Calls().clear();
     FrameAt(0);
     EXPECT_EQ(Calls(), (Lines{"Start A", "Start Child", "Start B", "OnDisable A", "OnDisable Child", "Update B",
@@ -129,7 +129,7 @@ TEST_F(Lifecycle, DestroyDuringUpdateSkipsTheRestOfThatNodeAndKeepsOthers) {
 }
 
 TEST_F(Lifecycle, LifeTokenAndComponentRefExpireWithTheNode) {
-    Node& n = root.AddChild("N");
+    Node& n = Root().AddChild("N");
     auto& r = n.AddComponent<Recorder>();
     engine::ComponentRef<Recorder> ref = r;
     auto token = r.LifeToken();
