@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,14 @@ private:
     std::vector<std::string> GetTargetPath(const std::string& path) const;
     void LoadLogos(const std::vector<std::string>& paths, std::vector<engine::Sprite>& target);
     std::vector<engine::Sprite> LoadFolderSprites(const std::string& folder);
+    // Decodes the pass's pictures and built-in songs side by side up front;
+    // the steps then take them in their own order with their own logs.
+    void Preload();
+    ResourceManager::Texture Fetch(const std::string& path);
 
     const engine::Resources* store_ = nullptr;
     ResourceManager resources_;
     Targets targets_;
-    std::vector<engine::Sprite> cutePets_;  // listed once, shared by both holders that show them
+    std::vector<engine::Sprite> cutePets_;
+    std::map<std::string, ResourceManager::Texture> preloadedImages_;  // listed once, shared by both holders that show them
 };

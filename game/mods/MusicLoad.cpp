@@ -58,8 +58,12 @@ void MusicLoad::LoadSingleMusic(const std::string& crookedName, const std::strin
     if (isOfficial) {
         const std::string fileName = Slashes(Join(path, crookedName));
         engine::Log::Info("音乐路径名：" + fileName);
-        auto bytes = Store().ReadBytes(fileName, engine::AssetKind::Audio);
-        if (bytes) song.audioClip = engine::AudioClip::LoadFromBytes(bytes->data(), bytes->size(), fileName);
+        if (auto it = preloaded_.find(fileName); it != preloaded_.end()) {
+            song.audioClip = std::move(it->second);
+            preloaded_.erase(it);
+        } else if (auto bytes = Store().ReadBytes(fileName, engine::AssetKind::Audio)) {
+            song.audioClip = engine::AudioClip::LoadFromBytes(bytes->data(), bytes->size(), fileName);
+        }
         if (!song.audioClip) {
             engine::Log::Error("Failed to load official music: " + fileName);
             callback(std::nullopt);
