@@ -177,6 +177,11 @@ SDL_Surface* TextRasterizer::Rasterize(const std::string& text, const TextStyle&
     return out;
 }
 
+int TextRasterizer::MeasureWidth(const std::string& text, int size) {
+    TTF_Font* font = FontCache::Instance().Get(size);
+    return font ? Measure(font, text) : 0;
+}
+
 long long TextRasterizer::Count() { return g_count.load(); }
 void TextRasterizer::ResetCount() { g_count = 0; }
 

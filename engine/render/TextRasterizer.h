@@ -47,6 +47,8 @@ public:
     // A new ARGB surface with the label's lines aligned within it (caller
     // frees); null for an empty text or when no font is available.
     static SDL_Surface* Rasterize(const std::string& text, const TextStyle& style);
+    // Width in pixels of one line of plain text at that size (0 without a font).
+    static int MeasureWidth(const std::string& text, int size);
     static long long Count();
     static void ResetCount();
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/render/Painter.h"
+
+namespace engine {
+class Slider;
+class InputField;
+}  // namespace engine
+
+namespace engine::render {
+
+// Draws the widgets that have more to them than a sprite or a label.
+class WidgetPainter {
+public:
+    static void Draw(Painter& p, const Slider& slider, const RectF& rect);
+    // Text (or placeholder), selection, composition and caret.
+    static void Draw(Painter& p, const InputField& field, const RectF& rect);
+    // Where the caret of the field sits (for the input method's candidate window).
+    static RectF CaretRect(const InputField& field, const RectF& rect);
+    static constexpr float kInputPadding = 16;
+};
+
+}  // namespace engine::render
