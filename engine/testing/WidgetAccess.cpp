@@ -20,8 +20,9 @@ namespace engine::testing {
 bool ClickButton(Node& node) {
 #ifdef ENGINE_DRIVER_HAS_WIDGETS
     if (auto* b = node.GetComponent<Button>()) {
-        b->Click();
-        return true;
+        if (b->Click()) return true;
+        Log::Warning("Driver: the button \"" + node.name() + "\" did not take the click (hidden or not interactable).");
+        return false;
     }
     Log::Error("Driver: \"" + node.name() + "\" has no button.");
     return false;
