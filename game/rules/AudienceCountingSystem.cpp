@@ -77,7 +77,7 @@ float AudienceCountingSystem::AudienceCountingScoreMapping(float score, bool isC
 }
 
 int AudienceCountingSystem::IncreaseDecreasePreferences(float character, float score) {
-    double u = random_->NextDouble();
+    double u = random->NextDouble();
     float p = std::clamp(score / 100.0f, 0.0f, 1.0f);
     if (p < u) return AddAudienceCounting(character, score);
     // Kept as the game has it: the decline is handed the player's fans where

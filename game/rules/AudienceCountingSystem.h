@@ -7,7 +7,7 @@ class AudienceCountingSystem {
 public:
     static constexpr int kMaxGainPerTick = 500000;
 
-    explicit AudienceCountingSystem(engine::Rng& rng = engine::GlobalRng()) : random_(&rng) {}
+    explicit AudienceCountingSystem(engine::Rng& rng = engine::GlobalRng()) : random(&rng) {}
 
     int InitBasicAudience(float score, float character);
     int AddAudienceCounting(float character, float score);
@@ -28,5 +28,5 @@ public:
     static int AddSaturated(int count, int gain);
 
 private:
-    engine::Rng* random_;
+    engine::Rng* random;
 };

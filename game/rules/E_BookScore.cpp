@@ -110,6 +110,10 @@ double E_BookScore::CalculateScore(const std::vector<double>& nums, const std::v
 }
 
 void E_BookScore::GenerateThrottlingScore(double score) {
+    if (std::isnan(score)) {
+        engine::Log::Error("E_BookScore: no score window for a score that is not a number; using 0.");
+        score = minScore;
+    }
     double lo = static_cast<float>(score - 20);
     double hi = static_cast<float>(score + 10);
     minScoreUpperLimit = lo < minScore ? minScore : lo;

@@ -9,11 +9,11 @@
 #include "engine/core/NumberText.h"
 #include "game/rules/RuleState.h"
 
-PhysicalBookScore::PhysicalBookScore(engine::Rng& rng) : scoreUtility(rng), random_(&rng) {}
+PhysicalBookScore::PhysicalBookScore(engine::Rng& rng) : scoreUtility(rng), random(&rng) {}
 
 float PhysicalBookScore::CalculatePhysicalBookRating(double ebookRating) {
     if (!(ebookRating >= 0 && ebookRating <= 100)) throw std::invalid_argument("电子版评分必须在0到100之间。");
-    int k = random_->Range(-5, 5);
+    int k = random->Range(-5, 5);
     float x = static_cast<float>(ebookRating * Alpha + k);
     return std::clamp(x, 0.0f, 100.0f);
 }

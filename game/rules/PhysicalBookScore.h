@@ -20,5 +20,5 @@ public:
     ScoreUtility scoreUtility;
 
 private:
-    engine::Rng* random_;
+    engine::Rng* random;
 };

@@ -23,7 +23,7 @@ std::string ReviewGenerator::GenerateReview(float currentScore, float maxScore) 
         pNegative = 0.1;
         pNeutral = 0.2;
     }
-    float u = static_cast<float>(random_->NextDouble());
+    float u = static_cast<float>(random->NextDouble());
     if (u < pNegative) {
         engine::Log::Info("生成了差评");
         return GetRandomReview(negativeReviews);
@@ -41,5 +41,5 @@ std::string ReviewGenerator::GetRandomReview(const std::vector<Comments>* review
     int count = reviews->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())
                     ? std::numeric_limits<int>::max()
                     : static_cast<int>(reviews->size());
-    return (*reviews)[static_cast<std::size_t>(random_->Range(0, count))].text;
+    return (*reviews)[static_cast<std::size_t>(random->Range(0, count))].text;
 }

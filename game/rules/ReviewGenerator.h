@@ -10,7 +10,7 @@
 // score, then one text of that tone.
 class ReviewGenerator {
 public:
-    explicit ReviewGenerator(engine::Rng& rng = engine::GlobalRng()) : random_(&rng) {}
+    explicit ReviewGenerator(engine::Rng& rng = engine::GlobalRng()) : random(&rng) {}
 
     // Keeps the three lists by reference; they must outlive the generator.
     void InitReviewGenerator(const std::vector<Comments>* negativeReviews, const std::vector<Comments>* neutralReviews,
@@ -23,5 +23,5 @@ public:
     const std::vector<Comments>* positiveReviews = nullptr;
 
 private:
-    engine::Rng* random_;
+    engine::Rng* random;
 };

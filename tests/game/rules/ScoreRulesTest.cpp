@@ -121,6 +121,10 @@ TEST_F(ScoreRulesTest, ScoreWindowIsMinus20Plus10HeldWithinRange) {
         EXPECT_DOUBLE_EQ(E_BookScore::minScoreUpperLimit, c.lo) << c.score;
         EXPECT_DOUBLE_EQ(E_BookScore::maxScoreUpperLimit, c.hi) << c.score;
     }
+    // A score that is not a number gives the window of 0, never NaN ends.
+    score.GenerateThrottlingScore(std::nan(""));
+    EXPECT_EQ(E_BookScore::minScoreUpperLimit, 0);
+    EXPECT_EQ(E_BookScore::maxScoreUpperLimit, 10);
     // The ends go through single precision.
     score.GenerateThrottlingScore(50.1);
     EXPECT_EQ(E_BookScore::maxScoreUpperLimit, static_cast<double>(static_cast<float>(60.1)));
