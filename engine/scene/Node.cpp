@@ -19,6 +19,15 @@ DestroyState& D() {
     static DestroyState s;
     return s;
 }
+
+// Children as they are now: a callback may move one away (a singleton moving
+// to the survivors), which must not make its next sibling skip its turn.
+std::vector<NodeRef> ChildRefs(const Node& n) {
+    std::vector<NodeRef> refs;
+    refs.reserve(n.childCount());
+    for (const auto& ch : n.children()) refs.emplace_back(ch.get());
+    return refs;
+}
 }  // namespace
 
 NodeRef::NodeRef(const Node* node) {
@@ -145,10 +154,10 @@ void Node::NotifyVisibility(bool shown) {
             detail::GuardCall(c, "OnDisable", [&] { c.OnDisable(); });
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (const NodeRef& ref : ChildRefs(*this)) {
         if (!self) return;
-        Node* ch = children_[i].get();
-        if (ch->active_ && !ch->destroyed_) ch->NotifyVisibility(shown);
+        Node* ch = ref.get();
+        if (ch && ch->parent_ == this && ch->active_) ch->NotifyVisibility(shown);
     }
 }
 
@@ -174,7 +183,8 @@ Component& Node::Attach(std::unique_ptr<Component> component, bool runLifecycle)
 void Node::AwakeTree() {
     NodeRef self = ref();
     for (std::size_t i = 0; i < components_.size() && self; ++i) Wake(*components_[i]);
-    for (std::size_t i = 0; i < children_.size() && self; ++i) children_[i]->AwakeTree();
+    for (const NodeRef& ch : ChildRefs(*this))
+        if (Node* c = ch.get()) c->AwakeTree();
 }
 
 void Node::MarkDestroyed() {

@@ -35,7 +35,8 @@ public:
     // First live component of that type in the loaded scenes, hidden nodes too.
     template <class T>
     static T* FindComponent() {
-        return FindIn<T>(Root()) ? FindIn<T>(Root()) : FindIn<T>(PersistentRoot());
+        if (T* c = FindIn<T>(Root())) return c;
+        return FindIn<T>(PersistentRoot());
     }
 
     // Where layouts come from: the asset index by default; tests may read

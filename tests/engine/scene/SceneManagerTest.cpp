@@ -109,6 +109,13 @@ TEST_F(Scenes, AScenesOwnHolderIsFoundAndClaimsThePlace) {
     EXPECT_EQ(&engine::Instance<Holder>(), &h);
 }
 
+TEST_F(Scenes, AHolderMovingToTheSurvivorsDoesNotSkipItsNextSibling) {
+    layouts["scenes/HolderFirst"] =
+        R"([{"name":"H","components":[{"type":"TestHolder"}]},{"name":"After","components":[{"type":"TestRecorder"}]}])";
+    ASSERT_TRUE(SceneManager::LoadNow("HolderFirst"));
+    EXPECT_EQ(Calls(), (Lines{"claimed H", "Awake After", "OnEnable After"}));
+}
+
 TEST_F(Scenes, AnUnclaimedInstanceGoesWithItsScene) {
     ASSERT_TRUE(SceneManager::LoadNow("One"));
     PerScene& a = engine::Instance<PerScene>("ResourceManager");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 #include <string>
@@ -210,6 +212,19 @@ TEST_F(DriverTest, PostsFromOtherThreadsRunWithinTheAdvance) {
     worker.join();
     d.advance(0);
     EXPECT_EQ(d.text("Greeting"), "来自线程");
+}
+
+TEST_F(DriverTest, ScreenshotWritesAPng) {
+    engine::testing::Driver d;
+    ASSERT_TRUE(d.load("Menu"));
+    auto path = std::filesystem::temp_directory_path() / "h1_driver_shot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(d.screenshot(path.string(), 270, 480));
+    std::ifstream in(path, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(path);
 }
 
 }  // namespace
