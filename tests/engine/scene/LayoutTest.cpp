@@ -30,6 +30,7 @@ struct Loader : engine::Component {
     engine::NodeRef loadBar;
     engine::ComponentRef<Bar> bar;
     std::vector<engine::NodeRef> rows;
+    std::vector<engine::ComponentRef<Bar>> bars;
     bool barBoundAtAwake = false;
     void Awake() override { barBoundAtAwake = static_cast<bool>(bar); }
     static constexpr auto Fields() {
@@ -38,7 +39,7 @@ struct Loader : engine::Component {
                                Field("loop", &Loader::loop), Field("next", &Loader::next),
                                Field("marks", &Loader::marks), Field("labels", &Loader::labels),
                                Field("loadBar", &Loader::loadBar), Field("bar", &Loader::bar),
-                               Field("rows", &Loader::rows));
+                               Field("rows", &Loader::rows), Field("bars", &Loader::bars));
     }
 };
 
@@ -65,7 +66,7 @@ const char* kLoad = R"({"nodes":[
      "components":[{"type":"TestBar","fill":0.25,"color":"#3366ffff"}]},
     {"name":"Manager","components":[{"type":"TestLoader","steps":"20","seconds":1.5,"loop":true,
       "next":"MainMenu","marks":[1,2,3],"labels":["a","b"],"loadBar":"Canvas/Bar","BAR":"Canvas/Bar",
-      "rows":["Canvas/Panel/Row","Canvas/Bar"]}]}]}]})";
+      "rows":["Canvas/Panel/Row","Canvas/Bar"],"bars":["Canvas/Bar",null]}]}]}]})";
 
 class Layout : public scenetest::SceneTest {};
 
@@ -96,6 +97,9 @@ TEST_F(Layout, BuildsTreeRectsAndBindsEveryFieldKind) {
     ASSERT_EQ(m->rows.size(), 2u);
     EXPECT_EQ(m->rows[0].get(), root.FindPath("Canvas/Panel/Row"));
     EXPECT_EQ(m->rows[1].get(), bar);
+    ASSERT_EQ(m->bars.size(), 2u);
+    EXPECT_EQ(m->bars[0].get(), bar->GetComponent<Bar>());
+    EXPECT_FALSE(m->bars[1]);
     // Awake everywhere, OnEnable only where shown.
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake Canvas", "OnEnable Canvas", "Awake Panel"}));
 }
@@ -138,6 +142,7 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         {R"([{"name":"A","components":[{"type":"TestLoader","loadBar":"A/Missing"}]}])", "no node at \"A/Missing\""},
         {R"([{"name":"A","components":[{"type":"TestLoader","bar":"A"}]}])", "no such component"},
         {R"([{"name":"A","components":[{"type":"TestLoader","rows":"A"}]}])", "expected a list"},
+        {R"([{"name":"A","components":[{"type":"TestLoader","bars":["A"]}]}])", "bars[0]: no such component"},
         {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
     };
     for (const auto& c : cases) {

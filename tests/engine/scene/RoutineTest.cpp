@@ -100,6 +100,17 @@ TEST_F(Routines, AnErrorEndsOnlyThatRoutine) {
     EXPECT_EQ(Steps(), (std::vector<std::string>{"before", "step 0 at 0", "step 1 at 200", "done at 400"}));
 }
 
+TEST_F(Routines, AnErrorInTheFirstStepStaysInsideTheStartCall) {
+    engine::LogCapture log;
+    auto broken = []() -> Routine {
+        throw std::runtime_error("no texture");
+        co_return;
+    };
+    EXPECT_NO_THROW(host->StartRoutine(broken()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no texture"));
+    EXPECT_EQ(RoutineRunner::Instance().Count(), 0u);
+}
+
 TEST_F(Routines, ASingleStepRoutineEndsInsideTheStartCall) {
     bool ran = false;
     auto once = [&]() -> Routine {
