@@ -63,7 +63,7 @@ LoadData::Targets LoadData::Targets::Shared() {
                    Assets::Script::Mod::MusicPacks::MusicData::Instance()};
 }
 
-LoadData::LoadData() : targets_(Targets::Shared()) {}
+LoadData::LoadData() = default;
 
 LoadData::LoadData(const engine::Resources& store, Targets targets)
     : MusicLoad(store), store_(&store), resources_(store), targets_(targets) {}
@@ -76,6 +76,7 @@ void LoadData::Start() {
 }
 
 void LoadData::Run() {
+    if (!targets_) targets_.emplace(Targets::Shared());
     cutePets_.clear();
     engine::RunGuarded("LoadJsonData", [&] { LoadJsonData(); });
     engine::RunGuarded("Preload", [&] { Preload(); });
@@ -91,8 +92,8 @@ void LoadData::Preload() {
     using Assets::Script::Mod::MusicPacks::ModOption;
     const engine::Resources& store = resources_.Store();
     std::vector<std::string> images;
-    for (const auto& t : targets_.json.Terraces) images.push_back(t.img);
-    for (const auto& h : targets_.houses.publishingHouses) images.push_back(h.logo);
+    for (const auto& t : targets_->json.Terraces) images.push_back(t.img);
+    for (const auto& h : targets_->houses.publishingHouses) images.push_back(h.logo);
     for (const char* folder : {CHARACTERSRUN_PATH, CUTE_PETS_PATH, HOURSICONS_PATH, HOME_PATH})
         for (auto& p : GetTargetPath(folder)) images.push_back(std::move(p));
     std::sort(images.begin(), images.end());
@@ -166,7 +167,7 @@ void LoadData::LoadMappingTable(const char* key, const char* path, std::vector<T
 }
 
 void LoadData::LoadJsonData() {
-    JsonData& j = targets_.json;
+    JsonData& j = targets_->json;
     LoadWhole(TYPE_PAIRING_PATH, j.TypePairings);
     LoadWhole(SCALE_PAIRING_PATH, j.ScalePairs);
     LoadMappingTable("Types", MAPPING_TABLE_PATH, j.TypesMappingTables);
@@ -174,7 +175,7 @@ void LoadData::LoadJsonData() {
     LoadMappingTable("Manifestations", MAPPING_TABLE_PATH, j.ManifestationsMappingTables);
     LoadMappingTable("Scale", MAPPING_TABLE_PATH, j.ScaleMappingTables);
     LoadWhole(TERRACE_PATH, j.Terraces);                                 // LoadTerrace
-    LoadWhole(PUBLISHING_HOUSE_PATH, targets_.houses.publishingHouses);  // LoadPublishingHouse
+    LoadWhole(PUBLISHING_HOUSE_PATH, targets_->houses.publishingHouses);  // LoadPublishingHouse
     // LoadMedia
     LoadMappingTable("Auditors", MEDIA_PATH, j.Auditors);
     LoadMappingTable("ComicMedia", MEDIA_PATH, j.ComicMedias);
@@ -224,16 +225,16 @@ std::vector<engine::Sprite> LoadData::LoadFolderSprites(const std::string& folde
 }
 
 void LoadData::LoadIamgePath() {
-    ImageData& images = targets_.images;
-    targets_.avatars.AvatarList = GetTargetPath(AVATAR_PATH);  // LoadAvatar
+    ImageData& images = targets_->images;
+    targets_->avatars.AvatarList = GetTargetPath(AVATAR_PATH);  // LoadAvatar
     images.Cover = GetTargetPath(COVER_PATH);                  // LoadCover
 
     std::vector<std::string> logos;
-    for (const auto& t : targets_.json.Terraces) logos.push_back(t.img);
+    for (const auto& t : targets_->json.Terraces) logos.push_back(t.img);
     LoadLogos(logos, images.Terrace);  // LoadTerraceImg
     logos.clear();
-    for (const auto& h : targets_.houses.publishingHouses) logos.push_back(h.logo);
-    LoadLogos(logos, targets_.houses.publishingHouseLogos);  // LoadPublishingHouseImg
+    for (const auto& h : targets_->houses.publishingHouses) logos.push_back(h.logo);
+    LoadLogos(logos, targets_->houses.publishingHouseLogos);  // LoadPublishingHouseImg
 
     images.CharactersRun = LoadFolderSprites(CHARACTERSRUN_PATH);
     cutePets_ = LoadFolderSprites(CUTE_PETS_PATH);
@@ -243,7 +244,7 @@ void LoadData::LoadIamgePath() {
 }
 
 void LoadData::LoadLittleAssistantInfo() {
-    auto& assistants = targets_.assistants;
+    auto& assistants = targets_->assistants;
     LoadMappingTable("LittleAssistant", LITTLE_ASSISTANT_PATH, assistants.little_Assistants);
     assistants.little_AssistantsImg = cutePets_;
     try {
@@ -265,7 +266,7 @@ void LoadData::LoadMusicPacks() {
             continue;  // the next pack still loads
         }
         const std::string name = *option->name;
-        auto& library = targets_.music.songLibrary;
+        auto& library = targets_->music.songLibrary;
         MusicLoad.LoadAll(option->crookedNames, std::string(MUSIC_PACKS_PATH) + "/" + name, true,
                           [&library, name](std::vector<Crooked> songs) {
                               engine::Log::Info(std::to_string(songs.size()));
@@ -275,6 +276,6 @@ void LoadData::LoadMusicPacks() {
     }
 }
 
-void LoadData::LoadPlayeGame() { LoadWhole(PLAYEGAME_PATH, targets_.json.PlayerGamerDatas); }
+void LoadData::LoadPlayeGame() { LoadWhole(PLAYEGAME_PATH, targets_->json.PlayerGamerDatas); }
 
 ENGINE_REGISTER_COMPONENT(LoadData)

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ private:
 
     const engine::Resources* store_ = nullptr;
     ResourceManager resources_;
-    Targets targets_;
+    std::optional<Targets> targets_;  // the shared holders are looked up when the pass runs
     std::vector<engine::Sprite> cutePets_;
     std::map<std::string, ResourceManager::Texture> preloadedImages_;  // listed once, shared by both holders that show them
 };
