@@ -51,7 +51,6 @@ private:
     friend class Node;
     template <class T>
     friend class ComponentRef;
-    friend class App;
     friend class SceneUpdater;
 
     Node* node_ = nullptr;
