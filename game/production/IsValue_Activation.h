@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <tuple>
+
+#include "engine/json/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldBinding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiEvent.h"
+
+// The new-comic form's start confirmation: a name that is neither empty nor a
+// forbidden word, a cover, all four picks; then the production panel on the
+// same object starts the comic and the form gives way to it.
+class IsValue_Activation : public engine::Component {
+public:
+    engine::NodeRef DestinationPanel;
+    engine::NodeRef CurrentPanel;
+    engine::ComponentRef<engine::InputField> inputField;
+    engine::ComponentRef<engine::Image> book;
+    engine::ComponentRef<engine::InputField> ComicName;
+    engine::NodeRef AbandonPit;
+
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return std::make_tuple(Field("DestinationPanel", &IsValue_Activation::DestinationPanel),
+                               Field("CurrentPanel", &IsValue_Activation::CurrentPanel),
+                               Field("inputField", &IsValue_Activation::inputField),
+                               Field("book", &IsValue_Activation::book),
+                               Field("ComicName", &IsValue_Activation::ComicName),
+                               Field("AbandonPit", &IsValue_Activation::AbandonPit));
+    }
+
+    void OnDestroy() override;
+
+    void IsValueActivation();
+
+    // False, and the input shows the warning, when its text is a forbidden word.
+    static bool PassesForbiddenWordCheck(engine::InputField& input);
+    // Whether the comic in production has all four picks and a cover path.
+    static bool HasEveryPick();
+
+private:
+    engine::ComponentRef<engine::InputField> watched_;
+    engine::ListenerHandle watch_ = 0;
+    bool watching_ = false;
+};

@@ -1,0 +1,306 @@
+#include "game/production/RenderComicPanellization.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/NumberText.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AudioSource.h"
+#include "game/production/ContractOfferBoard.h"
+#include "game/production/ProductionLookup.h"
+#include "game/rules/PublicshingHouseCreate.h"
+#include "game/rules/RuleState.h"
+#include "game/time/TimerManager.h"
+
+ENGINE_REGISTER_COMPONENT(RenderComicPanellization)
+ENGINE_BUTTON_METHOD(RenderComicPanellization, RenderEndComic);
+ENGINE_BUTTON_METHOD(RenderComicPanellization, RenderComicPanel);
+
+using Assets::Script::CharacterStatus;
+
+namespace {
+
+engine::Rng*& RandomOverride() {
+    static engine::Rng* rng = nullptr;
+    return rng;
+}
+
+engine::Rng& RandomSource() { return RandomOverride() ? *RandomOverride() : engine::GlobalRng(); }
+
+std::string Counter(int value, const char* unit) { return "第" + std::to_string(value) + unit; }
+
+void SetText(const engine::ComponentRef<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+float StaminaNow() {
+    const auto& stamina = RuleState::Player().Physical;
+    return stamina ? stamina->Value() : 0.0f;
+}
+
+}  // namespace
+
+void RenderComicPanellization::UseRandomSource(engine::Rng* rng) { RandomOverride() = rng; }
+
+RenderComicPanellization::RenderComicPanellization()
+    : gameTimer(&TimerManager::Instance()),
+      physical(*gameTimer),
+      audienceCountingSystem(RandomSource()),
+      e_BookScore(RandomSource()) {}
+
+void RenderComicPanellization::OnDestroy() {
+    gameTimer->UnregisterTimer(kProcessTimer);
+    gameTimer->UnregisterTimer(kComicNumberTimer);
+    gameTimer->UnregisterTimer(kComicDataTimer);
+}
+
+void RenderComicPanellization::ExecuteOnMainThread(std::function<void()> action) {
+    // Work a timer handed over before the panel went away finds nobody to do it.
+    engine::ExecuteOnMainThread(std::move(action), LifeToken());
+}
+
+engine::RingChart* RenderComicPanellization::Ring() const {
+    engine::Node* events = courseEvents.get();
+    if (!events) return nullptr;
+    auto rings = ProductionLookup::InOrder<engine::RingChart>(*events, engine::FindMode::IncludeHidden);
+    return rings.empty() ? nullptr : rings.front();
+}
+
+engine::Text* RenderComicPanellization::StageLabel() const {
+    engine::Node* events = courseEvents.get();
+    return events ? ProductionLookup::Named<engine::Text>(*events, kStageLabel, engine::FindMode::IncludeHidden) : nullptr;
+}
+
+void RenderComicPanellization::RenderInit() {
+    if (!name || !type || !theme || !word || !vol || !score || !numberViewers || !courseEvents || !staminaBar ||
+        !healthText)
+        throw std::logic_error(kMissingParts);
+    engine::RingChart* ring = Ring();
+    engine::Text* label = StageLabel();
+    if (!ring || !label) throw std::logic_error(kMissingParts);
+
+    const ComicType& comic = RuleState::Comic();
+    name->SetText(comic.name);
+    type->SetText(comic.type.name);
+    theme->SetText(comic.theme.name);
+    RenderComicData();
+    score->SetText(kNone);
+    numberViewers->SetText(kNone);
+    ProductionLookup::Show(numberSubscriber, false);
+    // The last comic's marks belong to the last comic.
+    for (const auto& mark : Finishs)
+        if (mark && mark->node()) mark->node()->SetActive(false);
+    label->SetText(kStageConceive);
+    ring->SetValue(0);
+    CreateOutline(ring, label);
+    RuleState::Player().characterStatus = CharacterStatus::Job;
+}
+
+void RenderComicPanellization::CreateOutline(engine::RingChart*, engine::Text*) {
+    auto life = LifeToken();
+    gameTimer->RegisterTimer(kProcessTimer, kProcessMs, [this, life] {
+        engine::ExecuteOnMainThread([this] { OutlineTick(); }, life);
+    });
+}
+
+void RenderComicPanellization::RestCreateCreateOutline(const std::string& start) {
+    if (engine::Text* label = StageLabel()) label->SetText(start);
+    CreateOutline(Ring(), StageLabel());
+    gameTimer->StopTimer(kProcessTimer);
+}
+
+ComicType* RenderComicPanellization::WorkStep() const {
+    const auto& player = RuleState::Player();
+    if (player.characterStatus != CharacterStatus::Job) return nullptr;
+    if (player.Attributes.size() < 5) {
+        engine::Log::Error("RenderComicPanellization: the player has no speed attribute.");
+        return nullptr;
+    }
+    ComicType& comic = RuleState::Comic();
+    comic.Progress += static_cast<float>(player.Attributes[4].value / 10);
+    return &comic;
+}
+
+void RenderComicPanellization::OutlineTick() {
+    ComicType* comic = WorkStep();
+    if (!comic) return;
+    RenderProcessProgress(comic->Progress, Ring(), StageLabel(), [this] { OutlineFinish(); });
+    physical.DecreasedStamina();
+    if (StaminaNow() == Physical::kWorkFloor) {
+        gameTimer->StopTimer(kProcessTimer);
+        physical.PhysicalRecovery();
+        auto life = LifeToken();
+        physical.AutomaticRecovery([this, life] {
+            engine::ExecuteOnMainThread([this] { gameTimer->StartTimer(kProcessTimer); }, life);
+        });
+    }
+}
+
+void RenderComicPanellization::OutlineFinish() {
+    gameTimer->StopTimer(kProcessTimer);
+    gameTimer->UnregisterTimer(kProcessTimer);
+}
+
+void RenderComicPanellization::RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label,
+                                                     const FinishAction& finish) {
+    if (engine::TruncateToInt(progress) < 100) {
+        if (ring && label) {
+            const float shown = ring->Value();
+            if (shown >= 66)
+                label->SetText(kStageEdit);
+            else if (shown >= 33)
+                label->SetText(kStageDraw);
+        }
+        if (ring) ring->SetValue(progress);
+        return;
+    }
+    if (label) label->SetText(kStagePublish);
+    ComicType& comic = RuleState::Comic();
+    if (comic.worldInput > 0) {
+        comic.worldInput += 1;
+    } else {
+        ProductionLookup::Show(ComicProcess, true);
+        ProductionLookup::Show(ComicKnowledgePointsInput, true);
+    }
+    if (finish) finish();
+    if (ring) ring->SetValue(100);
+}
+
+void RenderComicPanellization::RenderComicPanel() {
+    serialRing_ = Ring();
+    serialLabel_ = StageLabel();
+    ComicType& comic = RuleState::Comic();
+    comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
+    SetText(numberViewers, std::to_string(comic.e_Book.basicAudience));
+    if (serialLabel_) serialLabel_->SetText(kStageConceive);
+    auto life = LifeToken();
+    gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this, life] {
+        engine::ExecuteOnMainThread([this] { AudienceTick(); }, life);
+    });
+    gameTimer->RegisterTimer(kComicDataTimer, kSerialMs, [this, life] {
+        engine::ExecuteOnMainThread([this] { SerialTick(); }, life);
+    });
+}
+
+void RenderComicPanellization::AudienceTick() {
+    ComicType& comic = RuleState::Comic();
+    auto& book = comic.e_Book;
+    const int change = audienceCountingSystem.AddAudienceCounting(book.terrace.Character, book.score);
+    book.score = e_BookScore.IncreaseAndDecrease();
+    book.numberViewers = AudienceCountingSystem::AddSaturated(book.numberViewers, change);
+    if (comic.agency.isE_bookAgency)
+        book.numberSubscribers = AudienceCountingSystem::AddSaturated(
+            book.numberSubscribers, audienceCountingSystem.ResubscriptionReat(book.score, change));
+    auto& player = RuleState::Player();
+    player.Fans = AudienceCountingSystem::AddSaturated(player.Fans, audienceCountingSystem.PowderTransferRate(book.score, change));
+    RenderComicNumber(change);
+}
+
+void RenderComicPanellization::SerialTick() {
+    ComicType* comic = WorkStep();
+    if (!comic) return;
+    engine::Console::WriteLine("ComicData.Instance.currentComic.Progress：" + engine::NumberText::Float(comic->Progress));
+    RenderProcessProgress(comic->Progress, serialRing_.get(), serialLabel_.get(), [this] { ChapterEnd(); });
+    physical.DecreasedStamina();
+    RenderComicData();
+    if (StaminaNow() <= Physical::kWorkFloor) {
+        RuleState::Player().characterStatus = CharacterStatus::Rest;
+        gameTimer->StopTimer(kComicDataTimer);
+        auto life = LifeToken();
+        physical.AutomaticRecovery([this, life] {
+            engine::ExecuteOnMainThread([this] {
+                RuleState::Player().characterStatus = CharacterStatus::Job;
+                gameTimer->StartTimer(kComicDataTimer);
+            }, life);
+        });
+    }
+}
+
+void RenderComicPanellization::ChapterEnd() {
+    ComicType& comic = RuleState::Comic();
+    comic.word += 1;
+    comic.Progress = 0;
+    if (comic.word == kPlatformOfferChapter) PlatformSingn_up();
+    if (comic.agency.isE_bookAgency) {
+        comic.e_Book.numberSubscribers = audienceCountingSystem.ResubscriptionInit(comic.e_Book.score);
+        ProductionLookup::Show(numberSubscriber, true);
+    }
+    if (comic.word == comic.scalePairing.costMultiplier) {
+        comic.word = 1;
+        comic.vol += 1;
+    }
+    if (comic.vol > 1 && comic.word == 1 && !comic.agency.isSigningPhysicalBookAgency) EntityContracting();
+}
+
+void RenderComicPanellization::RenderComicData() {
+    const ComicType& comic = RuleState::Comic();
+    SetText(word, Counter(comic.word, "章"));
+    SetText(vol, Counter(comic.vol, "卷"));
+}
+
+engine::Text* RenderComicPanellization::SubscriberLabel() const {
+    engine::Node* group = numberSubscriber.get();
+    if (!group) return nullptr;
+    auto labels = ProductionLookup::InOrder<engine::Text>(*group, engine::FindMode::IncludeHidden);
+    return labels.size() >= 2 ? labels[1] : nullptr;
+}
+
+void RenderComicPanellization::RenderComicNumber(int) {
+    const auto& book = RuleState::Comic().e_Book;
+    SetText(score, engine::NumberText::F1(book.score) + "%");
+    SetText(numberViewers, std::to_string(book.numberViewers));
+    if (engine::Text* subscribers = SubscriberLabel()) subscribers->SetText(std::to_string(book.numberSubscribers));
+}
+
+void RenderComicPanellization::AlertPhone() {
+    if (MobilePhone && MobilePhone->node()) {
+        if (auto* animator = MobilePhone->node()->GetComponent<engine::Animator>()) animator->SetBool("play", true);
+        if (auto* ring = MobilePhone->node()->GetComponent<engine::AudioSource>()) ring->Play();
+    }
+    if (MessageRedDot && MessageRedDot->node()) MessageRedDot->node()->SetActive(true);
+}
+
+ContractOfferBoard* RenderComicPanellization::OfferBoard() const {
+    engine::Node* app = MessageApp.get();
+    ContractOfferBoard* board = app ? app->GetComponent<ContractOfferBoard>() : nullptr;
+    if (!board) engine::Log::Error("RenderComicPanellization: the phone's message list is missing; the offer is lost.");
+    return board;
+}
+
+void RenderComicPanellization::PlatformSingn_up() {
+    AlertPhone();
+    if (ContractOfferBoard* board = OfferBoard()) board->RenderTerraceMessageList(RuleState::Comic().e_Book.terrace);
+}
+
+void RenderComicPanellization::EntityContracting() {
+    AlertPhone();
+    ComicType& comic = RuleState::Comic();
+    PublicshingHouseCreate create(RandomSource());
+    const auto house = create.PublishingHouseMapping(comic.e_Book.score);
+    comic.signingPhysicalComicBook.publishingHouse = house;
+    if (ContractOfferBoard* board = OfferBoard()) board->RenderPublishingHouseMessageList(house);
+}
+
+bool RenderComicPanellization::IsEndComic() {
+    const ComicType& comic = RuleState::Comic();
+    const bool conditions[3] = {comic.agency.isSigningPhysicalBookAgency, comic.e_Book.score > 50,
+                                comic.agency.isE_bookAgency};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (conditions[i] && i < Finishs.size() && Finishs[i] && Finishs[i]->node()) Finishs[i]->node()->SetActive(true);
+    return conditions[0] && conditions[1] && conditions[2];
+}
+
+void RenderComicPanellization::RenderEndComic() {
+    if (IsEndComic()) {
+        // The finished list takes the comic once, at settlement.
+        ProductionLookup::Show(ComicProcess, true);
+        ProductionLookup::Show(EndComicRegion, true);
+        gameTimer->StopAllTimers();
+    } else {
+        ProductionLookup::Show(Drawers, true);
+        ProductionLookup::Show(ConditionComicRegion, true);
+    }
+}

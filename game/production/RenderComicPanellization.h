@@ -1,0 +1,127 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/json/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldBinding.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RingChart.h"
+#include "engine/ui/Text.h"
+#include "game/rules/AudienceCountingSystem.h"
+#include "game/rules/E_BookScore.h"
+#include "game/rules/Physical.h"
+
+class TimerManager;
+class ContractOfferBoard;
+struct ComicType;
+
+// The production panel: drives the comic in production from its outline
+// through its chapters to its end. It owns the timers "Process" (outline),
+// "ComicNumber" (audience) and "ComicData" (chapters).
+class RenderComicPanellization : public engine::Component {
+public:
+    static constexpr const char* kProcessTimer = "Process";
+    static constexpr const char* kComicNumberTimer = "ComicNumber";
+    static constexpr const char* kComicDataTimer = "ComicData";
+    static constexpr int kProcessMs = 500;
+    static constexpr int kSerialMs = 300;
+    static constexpr const char* kStageLabel = "状态";
+    static constexpr const char* kStageConceive = "构思中";
+    static constexpr const char* kStageDraw = "绘画中";
+    static constexpr const char* kStageEdit = "编辑中";
+    static constexpr const char* kStagePublish = "发布中";
+    static constexpr const char* kNone = "暂无";
+    static constexpr int kPlatformOfferChapter = 15;
+    static constexpr const char* kMissingParts = "RenderComicPanellization: one or more required parts are not assigned.";
+
+    engine::ComponentRef<engine::Text> name;
+    engine::ComponentRef<engine::Text> type;
+    engine::ComponentRef<engine::Text> theme;
+    engine::ComponentRef<engine::Text> word;
+    engine::ComponentRef<engine::Text> vol;
+    engine::ComponentRef<engine::Text> score;
+    engine::ComponentRef<engine::Text> numberViewers;
+    engine::NodeRef numberSubscriber;
+    engine::NodeRef courseEvents;
+    engine::ComponentRef<engine::Image> staminaBar;
+    engine::ComponentRef<engine::Text> healthText;
+    engine::NodeRef ComicKnowledgePointsInput;
+    std::vector<engine::ComponentRef<engine::Image>> Finishs;  // physical contract, score above 50, e-book contract
+    engine::NodeRef EndComicRegion;
+    engine::NodeRef ConditionComicRegion;
+    engine::ComponentRef<engine::Button> MobilePhone;
+    engine::ComponentRef<engine::Image> MessageRedDot;
+    engine::NodeRef MessageApp;
+    engine::NodeRef ComicProcess;
+    engine::NodeRef Drawers;
+
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        using T = RenderComicPanellization;
+        return std::make_tuple(
+            Field("name", &T::name), Field("type", &T::type), Field("theme", &T::theme), Field("word", &T::word),
+            Field("vol", &T::vol), Field("score", &T::score), Field("numberViewers", &T::numberViewers),
+            Field("numberSubscriber", &T::numberSubscriber), Field("courseEvents", &T::courseEvents),
+            Field("staminaBar", &T::staminaBar), Field("healthText", &T::healthText),
+            Field("ComicKnowledgePointsInput", &T::ComicKnowledgePointsInput), Field("Finishs", &T::Finishs),
+            Field("EndComicRegion", &T::EndComicRegion), Field("ConditionComicRegion", &T::ConditionComicRegion),
+            Field("MobilePhone", &T::MobilePhone), Field("MessageRedDot", &T::MessageRedDot),
+            Field("MessageApp", &T::MessageApp), Field("ComicProcess", &T::ComicProcess), Field("Drawers", &T::Drawers));
+    }
+
+    // The draws of the audience and score rules of panels made from now on
+    // (tests script them); null restores the process's generator.
+    static void UseRandomSource(engine::Rng* rng);
+
+    RenderComicPanellization();
+    void OnDestroy() override;
+
+    // Starts the outline of the comic in production; throws std::logic_error
+    // when a required part is missing.
+    void RenderInit();
+    // Starts the serial of the comic in production.
+    void RenderComicPanel();
+    // Registers the outline timer, stopped, with the stage label at `start`.
+    void RestCreateCreateOutline(const std::string& start);
+    // The end button.
+    void RenderEndComic();
+    void ExecuteOnMainThread(std::function<void()> action);
+
+    // The ring chart and stage label of courseEvents (null when missing).
+    engine::RingChart* Ring() const;
+    engine::Text* StageLabel() const;
+
+private:
+    using FinishAction = std::function<void()>;
+
+    void CreateOutline(engine::RingChart* ring, engine::Text* label);
+    void OutlineTick();
+    void SerialTick();
+    void AudienceTick();
+    void OutlineFinish();
+    void ChapterEnd();
+    void RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label, const FinishAction& finish);
+    void RenderComicData();
+    void RenderComicNumber(int numberViewersChange);
+    void PlatformSingn_up();
+    void EntityContracting();
+    void AlertPhone();
+    ContractOfferBoard* OfferBoard() const;
+    bool IsEndComic();
+    // One work tick's progress (speed / 10) on the comic, which it returns;
+    // null when the player is not at work or has no speed (logged).
+    ComicType* WorkStep() const;
+    engine::Text* SubscriberLabel() const;
+
+    TimerManager* gameTimer;
+    Physical physical;
+    AudienceCountingSystem audienceCountingSystem;
+    E_BookScore e_BookScore;
+    engine::ComponentRef<engine::RingChart> serialRing_;
+    engine::ComponentRef<engine::Text> serialLabel_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <tuple>
+#include <vector>
+
+#include "engine/json/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldBinding.h"
+#include "engine/ui/Image.h"
+
+// The new-comic form's cover tiles: one tile per shipped cover; pressing a
+// tile marks it with its border and stores its cover path in the comic.
+class Render_Book_Covers : public engine::Component {
+public:
+    static constexpr const char* kCoverImage = "封面";
+    static constexpr const char* kBorderImage = "边框";
+
+    engine::NodeRef CoversTemplates;
+    engine::NodeRef CoversContent;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("CoversTemplates", &Render_Book_Covers::CoversTemplates),
+                               engine::json::Field("CoversContent", &Render_Book_Covers::CoversContent));
+    }
+
+    void RenderCovers();
+
+private:
+    void ChooseTile(int i, const engine::ComponentRef<engine::Image>& cover,
+                    const std::vector<engine::ComponentRef<engine::Image>>& images);
+};

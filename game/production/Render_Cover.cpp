@@ -1,0 +1,32 @@
+#include "game/production/Render_Cover.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/data/Convert_images.h"
+#include "game/data/ResourceManager.h"
+#include "game/production/ProductionLookup.h"
+#include "game/rules/RuleState.h"
+
+ENGINE_REGISTER_COMPONENT(Render_Cover)
+ENGINE_BUTTON_METHOD(Render_Cover, RenderCover);
+ENGINE_BUTTON_METHOD(Render_Cover, InitRnaderCover);
+
+void Render_Cover::RenderCover() {
+    const std::string path = RuleState::Comic().cover;
+    if (path.empty()) return;
+    if (!Cover) {
+        engine::Log::Error("Render_Cover: the preview image is missing.");
+        return;
+    }
+    const auto texture = ResourceManager::Instance().LoadCoverImage(path);
+    if (!texture) return;  // the loader has said which
+    Cover->SetSprite(Assets::Script::Utility::Convert_images::CreateSpriteFromTexture(texture));
+    ProductionLookup::Show(PromptText, false);
+}
+
+void Render_Cover::InitRnaderCover() {
+    if (Cover) Cover->SetSprite(nullptr);
+    ProductionLookup::Show(PromptText, true);
+    engine::Console::WriteLine("点击了");
+}
