@@ -28,6 +28,43 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer)
 Painter::~Painter() {
     for (auto& [key, st] : sprites_)
         if (st.texture) SDL_DestroyTexture(st.texture);
+    for (auto& [key, st] : scaled_)
+        if (st.texture) SDL_DestroyTexture(st.texture);
+}
+
+namespace {
+constexpr uint64_t kKeepScaledFrames = 120;
+// Scaled copies only pay off for sizes a screen really shows.
+constexpr int kMaxScaledSide = 4096;
+}  // namespace
+
+SDL_Texture* Painter::ScaledTextureOf(const Sprite& sprite, int w, int h) {
+    if (!sprite || !sprite->surface || w <= 0 || h <= 0) return nullptr;
+    if ((w == sprite->width && h == sprite->height) || w > kMaxScaledSide || h > kMaxScaledSide)
+        return TextureOf(sprite);
+    ScaledKey key{sprite.get(), w, h};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) {
+        if (it->second.sprite.lock() == sprite) {
+            it->second.lastFrame = frame_;
+            return it->second.texture;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        scaled_.erase(it);
+    }
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sprite->surface->format->format)) {
+        if (SDL_SoftStretchLinear(sprite->surface, nullptr, dst, nullptr) != 0) {
+            SDL_SetSurfaceBlendMode(sprite->surface, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(sprite->surface, nullptr, dst, nullptr);
+        }
+        t = SDL_CreateTextureFromSurface(renderer_, dst);
+        SDL_FreeSurface(dst);
+    }
+    if (!t) return TextureOf(sprite);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    scaled_[key] = {sprite, t, frame_};
+    return t;
 }
 
 SDL_Texture* Painter::TextureOf(const Sprite& sprite) {
@@ -49,21 +86,24 @@ void Painter::FillRect(const RectF& rect, const Color& color) {
     if (color.a <= 0) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill needs no blending (several times faster in software).
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect fr{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &fr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, const Color& color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    SDL_Texture* t = TextureOf(sprite);
+    SDL_Rect dst = Round(rect);
+    SDL_Texture* t = ScaledTextureOf(sprite, dst.w, dst.h);
     if (!t) {
         FillRect(rect, color);
         return;
     }
     SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(t, color.A8());
-    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
 void Painter::Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color) {
@@ -82,19 +122,23 @@ void Painter::DrawFilled(const Sprite& sprite, const RectF& rect, const Color& c
         if (tris.empty()) return;
         float x0 = tris[0].x, y0 = tris[0].y, x1 = tris[2].x, y1 = tris[2].y;
         RectF part{x0, y0, x1 - x0, y1 - y0};
-        SDL_Texture* t = TextureOf(sprite);
+        SDL_Rect full = Round(rect);
+        SDL_Texture* t = ScaledTextureOf(sprite, full.w, full.h);
         if (!t) {
             FillRect(part, color);
             return;
         }
-        SDL_Rect src{static_cast<int>(std::lround(tris[0].u * sprite->width)),
-                     static_cast<int>(std::lround(tris[0].v * sprite->height)), 0, 0};
-        src.w = std::max(1, static_cast<int>(std::lround(tris[2].u * sprite->width)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::lround(tris[2].v * sprite->height)) - src.y);
+        SDL_Rect dst = Round(part);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        // Source cut in the texture's own pixels (the scaled copy is 1:1 with the rect).
+        float sx = full.w > 0 ? static_cast<float>(tw) / static_cast<float>(full.w) : 1;
+        float sy = full.h > 0 ? static_cast<float>(th) / static_cast<float>(full.h) : 1;
+        SDL_Rect src{static_cast<int>(std::lround((dst.x - full.x) * sx)), static_cast<int>(std::lround((dst.y - full.y) * sy)),
+                     std::max(1, static_cast<int>(std::lround(dst.w * sx))), std::max(1, static_cast<int>(std::lround(dst.h * sy)))};
         SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
         SDL_SetTextureAlphaMod(t, color.A8());
-        SDL_FRect dst{part.x, part.y, part.w, part.h};
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        SDL_RenderCopy(renderer_, t, &src, &dst);
         return;
     }
     SDL_Texture* t = TextureOf(sprite);
@@ -179,6 +223,15 @@ void Painter::PopClip() {
 
 void Painter::EndFrame() {
     texts_.EndFrame();
+    ++frame_;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.sprite.expired() || frame_ - it->second.lastFrame > kKeepScaledFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.sprite.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -52,6 +52,9 @@ public:
 
 private:
     SDL_Texture* TextureOf(const Sprite& sprite);
+    // The sprite scaled once to w x h, so drawing it is a 1:1 copy (the
+    // software renderer's scaled blend is many times slower).
+    SDL_Texture* ScaledTextureOf(const Sprite& sprite, int w, int h);
     void Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color);
 
     struct SpriteTexture {
@@ -61,6 +64,24 @@ private:
     SDL_Renderer* renderer_;
     TextCache texts_;
     std::unordered_map<const SpriteData*, SpriteTexture> sprites_;
+    struct ScaledKey {
+        const SpriteData* sprite;
+        int w, h;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        std::size_t operator()(const ScaledKey& k) const {
+            return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.w) * 73856093u) ^
+                   (static_cast<std::size_t>(k.h) * 19349663u);
+        }
+    };
+    struct ScaledTexture {
+        std::weak_ptr<const SpriteData> sprite;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, ScaledTexture, ScaledHash> scaled_;
+    uint64_t frame_ = 0;
     std::vector<RectF> clips_;
 };
 
