@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -66,10 +68,19 @@ std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector
 }
 }  // namespace detail
 
-Node& BindContext::Resolve(std::string_view path, const std::string& field) const {
-    Node* n = root ? root->FindPath(path) : nullptr;
-    if (!n) throw json::ReadError(field + ": no node at \"" + std::string(path) + "\"");
-    return *n;
+Node* BindContext::Resolve(std::string_view path, const std::string& field) const {
+    const Node* from = base ? base : root;
+    if (!path.empty() && path.front() == '/') {
+        from = root;
+        path.remove_prefix(1);
+    }
+    Node* n = from ? from->FindPath(path) : nullptr;
+    if (!n) Warn(field + ": no node at \"" + std::string(path) + "\"; left empty");
+    return n;
+}
+
+void BindContext::Warn(const std::string& what) const {
+    Log::Warning("Scene layout " + (file.empty() ? std::string("?") : file) + ": " + what + ".");
 }
 
 }  // namespace engine

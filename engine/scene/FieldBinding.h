@@ -17,11 +17,16 @@
 
 namespace engine {
 
-// Where layout paths are resolved, and what to say when they fail.
+// Where layout paths are resolved, and what to say when they fail. A path
+// that names no node leaves the reference empty with a logged warning, so the
+// component can report its own missing part and the rest of the scene works.
 struct BindContext {
-    const Node* root = nullptr;  // paths start below it
-    // "Canvas/Bar" -> the node, or throws json::ReadError naming `field`.
-    Node& Resolve(std::string_view path, const std::string& field) const;
+    const Node* root = nullptr;  // "/A/B" starts below it
+    const Node* base = nullptr;  // "A/B" starts below it (the root unless the layout was included)
+    std::string file;            // named in warnings
+    // "Canvas/Bar" -> the node, or null (warned) when there is none.
+    Node* Resolve(std::string_view path, const std::string& field) const;
+    void Warn(const std::string& what) const;
 };
 
 // Original -> copy, for one template copy.
@@ -68,9 +73,14 @@ struct FieldBinding<ComponentRef<T>> {
             return;
         }
         if (!j.is_string()) throw json::ReadError(field + ": expected a node path");
-        Node& n = ctx.Resolve(j.get_ref<const std::string&>(), field);
-        T* c = n.GetComponent<T>();
-        if (!c) throw json::ReadError(field + ": no such component on " + j.get<std::string>());
+        out.reset();
+        Node* n = ctx.Resolve(j.get_ref<const std::string&>(), field);
+        if (!n) return;
+        T* c = n->GetComponent<T>();
+        if (!c) {
+            ctx.Warn(field + ": no such component on \"" + j.get<std::string>() + "\"; left empty");
+            return;
+        }
         out = c;
     }
     static void Copy(const ComponentRef<T>& from, ComponentRef<T>& to, const CloneMap& map) {

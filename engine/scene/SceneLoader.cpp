@@ -18,7 +18,38 @@ struct PendingBind {
     const ComponentRegistry::Entry* entry;
     const json::Json* object;
     std::string where;
+    const Node* base;  // relative paths start here (an include's mount node)
+    std::string file;
 };
+
+// One layout file being built; included files keep their parsed text alive
+// here until binding is over.
+struct LayoutBuild {
+    SceneLoader::IncludeReader reader;
+    std::vector<std::unique_ptr<json::Json>> docs;
+    std::vector<std::string> includeStack;  // to refuse an include cycle
+    std::vector<PendingBind> binds;
+};
+
+constexpr std::size_t kMaxIncludeDepth = 8;
+
+const json::Json& NodeList(const json::Json& doc) {
+    const json::Json* nodes = &doc;
+    if (doc.is_object()) {
+        nodes = json::FindMember(doc, "nodes");
+        if (!nodes) throw LayoutError("the top level needs a \"nodes\" list");
+    }
+    if (!nodes->is_array()) throw LayoutError("the node list must be a list");
+    return *nodes;
+}
+
+json::Json ParseLayout(const std::string& text) {
+    try {
+        return json::Json::parse(text);
+    } catch (const std::exception& e) {
+        throw LayoutError(std::string("not valid JSON: ") + e.what());
+    }
+}
 
 Vec2 ReadVec2(const json::Json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
@@ -36,7 +67,35 @@ RectSpec ReadRect(const json::Json& j, const std::string& where) {
     return r;
 }
 
-void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath, std::vector<PendingBind>& binds) {
+void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath, LayoutBuild& build, const Node* base,
+               const std::string& file);
+
+// The nodes of "scenes/PATH" become children of `mount`; their paths bind
+// relative to it.
+void BuildInclude(const json::Json& include, Node& mount, const std::string& where, LayoutBuild& build) {
+    if (!include.is_string()) throw LayoutError(where + ": \"include\" must be a layout path");
+    const std::string& part = include.get_ref<const std::string&>();
+    std::string path = "scenes/" + part;
+    std::string file = "assets/" + path + ".json";
+    if (build.includeStack.size() >= kMaxIncludeDepth)
+        throw LayoutError(where + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+    for (const auto& open : build.includeStack)
+        if (open == path) throw LayoutError(where + ": " + file + " includes itself");
+    auto text = build.reader ? build.reader(path) : std::nullopt;
+    if (!text) throw LayoutError(where + ": no layout " + file + " to include");
+    try {
+        build.docs.push_back(std::make_unique<json::Json>(ParseLayout(*text)));
+        build.includeStack.push_back(path);
+        for (const auto& n : NodeList(*build.docs.back())) BuildNode(n, mount, "", build, &mount, file);
+        build.includeStack.pop_back();
+    } catch (const LayoutError& e) {
+        throw LayoutError(where + ": in " + file + ": " + e.what());
+    }
+}
+
+void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath, LayoutBuild& build, const Node* base,
+               const std::string& file) {
+    auto& binds = build.binds;
     if (!j.is_object()) throw LayoutError((parentPath.empty() ? "top level" : parentPath) + ": a node must be an object");
     const json::Json* name = json::FindMember(j, "name");
     if (!name || !name->is_string())
@@ -58,39 +117,30 @@ void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath,
             const auto* entry = ComponentRegistry::Instance().Find(type->get<std::string>());
             if (!entry) throw LayoutError(where + ": unknown component type \"" + type->get<std::string>() + "\"");
             Component& made = n.AttachQuiet(entry->create());
-            binds.push_back({&made, entry, &c, path + " " + entry->name});
+            binds.push_back({&made, entry, &c, path + " " + entry->name, base, file});
         }
     }
+    if (auto* inc = json::FindMember(j, "include")) BuildInclude(*inc, n, path, build);
     if (auto* ch = json::FindMember(j, "children")) {
         if (!ch->is_array()) throw LayoutError(path + ": \"children\" must be a list");
-        for (const auto& c : *ch) BuildNode(c, n, path, binds);
+        for (const auto& c : *ch) BuildNode(c, n, path, build, base, file);
     }
 }
 }  // namespace
 
 std::unique_ptr<Node> SceneLoader::Build(const std::string& text, const std::string& rootName,
-                                         const std::string& file) {
+                                         const std::string& file, IncludeReader includes) {
     auto root = Node::NewRoot(rootName);
     try {
-        json::Json doc;
-        try {
-            doc = json::Json::parse(text);
-        } catch (const std::exception& e) {
-            throw LayoutError(std::string("not valid JSON: ") + e.what());
-        }
-        const json::Json* nodes = &doc;
-        if (doc.is_object()) {
-            nodes = json::FindMember(doc, "nodes");
-            if (!nodes) throw LayoutError("the top level needs a \"nodes\" list");
-        }
-        if (!nodes->is_array()) throw LayoutError("the node list must be a list");
-        std::vector<PendingBind> binds;
-        for (const auto& n : *nodes) BuildNode(n, *root, "", binds);
+        LayoutBuild build;
+        build.reader = std::move(includes);
+        json::Json doc = ParseLayout(text);
+        for (const auto& n : NodeList(doc)) BuildNode(n, *root, "", build, root.get(), file);
         // Paths may point anywhere in the tree, so binding waits for all of it.
-        BindContext ctx{root.get()};
-        for (const auto& b : binds) {
+        for (const auto& b : build.binds) {
+            BindContext ctx{root.get(), b.base, b.file};
             for (const auto& key : detail::UnknownKeys(*b.object, b.entry->fields))
-                Log::Warning("Scene layout " + file + ": " + b.where + " has no field \"" + key + "\"; skipped.");
+                Log::Warning("Scene layout " + b.file + ": " + b.where + " has no field \"" + key + "\"; skipped.");
             try {
                 b.entry->bind(*b.component, *b.object, ctx);
             } catch (const std::exception& e) {

@@ -11,15 +11,23 @@
 //    "components": [{"type": "Image", "color": "#3366ffff"},
 //                   {"type": "Button"},
 //                   {"type": "LoadManger", "loadBar": "Canvas/Bar"}],
+//    "include": "parts/Panel",            optional: the nodes of the layout
+//                                         assets/scenes/parts/Panel.json become
+//                                         children of this node (before "children")
 //    "children": [ ...nodes... ]}
 //
 // A component names its registered type; its other keys set its declared
 // fields (keys matched ignoring letter case). Node and component references
 // are node paths from the scene root ("Canvas/Bar"; for a component, the
-// first of that type on the node). Fields are bound after the whole tree is
-// built, then every component wakes (Awake, OnEnable where shown), parents
-// first. Any error (bad JSON, unknown type, bad value, unresolved path) is
-// logged with the file and the place, and the whole layout is refused.
+// first of that type on the node); inside an included layout they start at
+// the including node, and a path beginning with "/" starts at the scene root.
+// A path that names nothing leaves the field empty with a warning: the
+// component reports its own missing part and the rest of the scene works.
+// Fields are bound after the whole tree is built, then every component wakes
+// (Awake, OnEnable where shown), parents first. Any other error (bad JSON,
+// unknown type, bad value, a missing or cyclic include) is logged with the
+// file and the place, and the whole layout is refused.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +42,10 @@ public:
     // Builds the tree under a new root named `rootName`, fields bound but not
     // yet awake (the caller places it, then calls AwakeTree). `file` names the
     // source in log lines. Null (and logged) on any error.
+    // Reads an included layout by asset path ("scenes/parts/Panel").
+    using IncludeReader = std::function<std::optional<std::string>(const std::string& path)>;
     static std::unique_ptr<Node> Build(const std::string& text, const std::string& rootName,
-                                       const std::string& file);
+                                       const std::string& file, IncludeReader includes = {});
 };
 
 }  // namespace engine

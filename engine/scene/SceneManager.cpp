@@ -47,7 +47,7 @@ bool SceneManager::LoadNow(const std::string& name) {
         Log::Error("Scene \"" + name + "\" not found: no layout " + file + ".");
         return false;
     }
-    auto root = SceneLoader::Build(*text, name, file);
+    auto root = SceneLoader::Build(*text, name, file, ReadLayout);
     if (!root) return false;
     // The old scene goes first, so its OnDestroy runs before the new Awake.
     int index = s.scene->siblingIndex();

@@ -139,12 +139,14 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         {R"([{"name":"A","components":[{"type":"NoSuchThing"}]}])", "unknown component type \"NoSuchThing\""},
         {R"([{"name":"A","components":[{"color":"#fff"}]}])", "needs a \"type\""},
         {R"([{"name":"A","components":[{"type":"TestLoader","steps":"many"}]}])", "steps"},
-        {R"([{"name":"A","components":[{"type":"TestLoader","loadBar":"A/Missing"}]}])", "no node at \"A/Missing\""},
-        {R"([{"name":"A","components":[{"type":"TestLoader","bar":"A"}]}])", "no such component"},
         {R"([{"name":"A","components":[{"type":"TestLoader","rows":"A"}]}])", "expected a list"},
-        {R"([{"name":"A","components":[{"type":"TestLoader","bars":["A"]}]}])", "bars[0]: no such component"},
+        {R"([{"name":"A","include":"parts/Nowhere"}])", "no layout assets/scenes/parts/Nowhere.json to include"},
+        {R"([{"name":"A","include":"parts/Loop"}])", "includes itself"},
+        {R"([{"name":"A","include":"parts/Broken"}])", "in assets/scenes/parts/Broken.json: not valid JSON"},
         {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
     };
+    layouts["scenes/parts/Loop"] = R"([{"name":"L","include":"parts/Loop"}])";
+    layouts["scenes/parts/Broken"] = R"([{"name":)";
     for (const auto& c : cases) {
         engine::LogCapture log;
         layouts["scenes/Bad"] = c.text;
@@ -154,6 +156,48 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         EXPECT_EQ(SceneManager::Current(), "Good");
         EXPECT_NE(SceneManager::Root().Find("Kept"), nullptr);
     }
+}
+
+// A part the layout forgot leaves the field empty and says where; the scene
+// still loads so the component can report its own missing part.
+TEST_F(Layout, UnresolvedReferencesStayEmptyWithAWarning) {
+    const BadCase cases[] = {
+        {R"([{"name":"A","components":[{"type":"TestLoader","loadBar":"A/Missing"}]}])", "no node at \"A/Missing\""},
+        {R"([{"name":"A","components":[{"type":"TestLoader","bar":"A"}]}])", "bar: no such component on \"A\""},
+        {R"([{"name":"A","components":[{"type":"TestLoader","bars":["A"]}]}])", "bars[0]: no such component"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        layouts["scenes/Lenient"] = c.text;
+        ASSERT_TRUE(SceneManager::LoadNow("Lenient")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "assets/scenes/Lenient.json")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.what)) << c.text;
+        auto* m = SceneManager::Root().FindPath("A")->GetComponent<Loader>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->loadBar);
+        EXPECT_FALSE(m->bar);
+        for (const auto& b : m->bars) EXPECT_FALSE(b);
+    }
+}
+
+// An included part binds its own paths from where it is mounted, and "/"
+// paths from the scene root, so the same part file works under any node.
+TEST_F(Layout, IncludedPartsMountUnderTheirNodeAndBindRelativePaths) {
+    layouts["scenes/parts/Card"] = R"([
+      {"name":"Bar","components":[{"type":"TestBar"}]},
+      {"name":"Manager","components":[{"type":"TestLoader","bar":"Bar","loadBar":"/Top"}]}])";
+    layouts["scenes/Host"] = R"([{"name":"Top"},
+      {"name":"Area","include":"parts/Card","children":[{"name":"After"}]}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Host"));
+    Node& root = SceneManager::Root();
+    Node* area = root.FindPath("Area");
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->children().size(), 3u);
+    EXPECT_EQ(area->children()[0]->name(), "Bar");
+    EXPECT_EQ(area->children()[2]->name(), "After");
+    auto* m = root.FindPath("Area/Manager")->GetComponent<Loader>();
+    EXPECT_EQ(m->bar.get(), root.FindPath("Area/Bar")->GetComponent<Bar>());
+    EXPECT_EQ(m->loadBar.get(), root.FindPath("Top"));
 }
 
 TEST_F(Layout, AMissingLayoutIsLoggedAndChangesNothing) {
