@@ -3,7 +3,10 @@
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/app/App.h"
 #include "engine/render/FontLocator.h"
+#include "engine/render/WindowPresenter.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/res/Resources.h"
 #include "engine/save/AppData.h"
 #include "engine/testing/Driver.h"
@@ -54,10 +57,23 @@ int main(int argc, char** argv) {
 
 namespace {
 
+// Plays in a portrait window on the real clock until the player closes it.
 int RunWindow(const Options& o) {
-    (void)o;
-    engine::Log::Error("No window yet.");
-    return 1;
+    engine::render::WindowPresenter::Options wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    engine::render::WindowPresenter window(wo);
+    if (!window.ok()) {
+        engine::Log::Error("Could not open the game window.");
+        return 1;
+    }
+    engine::App app;
+    app.SetPresenter(&window);
+    if (!engine::SceneManager::LoadNow(kFirstScene)) {
+        engine::Log::Error(std::string("Could not load the first scene: ") + kFirstScene);
+        return 1;
+    }
+    return app.Run();
 }
 
 }  // namespace
