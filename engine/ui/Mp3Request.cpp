@@ -97,7 +97,11 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_) return;
+                if (stop_) {
+                    // SDL keeps error texts per thread; ours are not SDL threads, so free them here.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
