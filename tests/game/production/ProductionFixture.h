@@ -1,0 +1,104 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Clock.h"
+#include "engine/time/TimerService.h"
+#include "game/production/RenderComicPanellization.h"
+#include "game/rules/E_BookScore.h"
+#include "game/rules/KnowledgePointManager.h"
+#include "game/state/ComicData.h"
+#include "game/state/GamerData.h"
+#include "game/state/JsonData.h"
+#include "game/state/World_Data.h"
+#include "game/time/TimerManager.h"
+
+// A fresh player (speed 50, stamina 100, at work), purse, comic and small
+// tables, on a manual clock whose timers the test runs itself.
+class ProductionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace Assets::Script;
+        engine::InstallClock(&clock_);
+        engine::MainThread::MarkCurrent();
+        engine::MainThread::Clear();
+        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+        ComicData::Instance().historyComic.clear();
+        auto& gamer = GamerData::Instance();
+        gamer.Game = GameType{};
+        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
+        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 50});
+        gamer.Game.characterStatus = CharacterStatus::Job;
+        auto& world = World::World_Data::Instance();
+        world.Money = world._observable.Ref<float>(1000, "Money");
+        world.knowledge = world._observable.Ref<float>(100, "knowledge");
+        E_BookScore::maxScoreUpperLimit = 0;
+        E_BookScore::minScoreUpperLimit = 0;
+        KnowledgePointManager::PersistentKnowledgePointInput = 0;
+        auto& t = JsonData::Instance();
+        saved_ = std::make_unique<JsonData::ForbiddenWords>(t.forbiddenWords.value_or(JsonData::ForbiddenWords{}));
+        savedTypes_ = t.TypesMappingTables;
+        savedThemes_ = t.ThemeMappingTables;
+        savedManifestations_ = t.ManifestationsMappingTables;
+        savedScales_ = t.ScaleMappingTables;
+        savedTerraces_ = t.Terraces;
+        t.TypesMappingTables = {{0, "热血"}, {1, "恋爱"}, {2, "悬疑"}};
+        t.ThemeMappingTables = {{0, "校园"}, {1, "职场"}, {2, "冒险"}};
+        t.ManifestationsMappingTables = {{0, "黑白线稿"}, {1, "全彩条漫"}};
+        t.ScaleMappingTables = {{0, "短篇"}, {1, "中篇"}};
+        t.forbiddenWords = JsonData::ForbiddenWords{{"暴力", "Bad"}};
+        RenderComicPanellization::UseRandomSource(&rng_);
+        root_ = engine::Node::NewRoot("Hub");
+    }
+    void TearDown() override {
+        root_.reset();
+        engine::Node::FlushDestroyed();
+        auto& timers = TimerManager::Instance();
+        timers.StopAllTimers();
+        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
+            if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
+        RenderComicPanellization::UseRandomSource(nullptr);
+        auto& t = JsonData::Instance();
+        t.forbiddenWords = *saved_;
+        t.TypesMappingTables = savedTypes_;
+        t.ThemeMappingTables = savedThemes_;
+        t.ManifestationsMappingTables = savedManifestations_;
+        t.ScaleMappingTables = savedScales_;
+        t.Terraces = savedTerraces_;
+        engine::MainThread::Clear();
+        engine::InstallClock(nullptr);
+    }
+
+    // Moves the clock on, running every timer tick that falls due on the way.
+    void Run(int64_t ms) {
+        const int64_t target = clock_.NowMs() + ms;
+        auto& service = engine::TimerService::Instance();
+        while (auto due = service.NextDue()) {
+            if (*due > target) break;
+            clock_.Set(std::max(*due, clock_.NowMs()));
+            service.RunDue(clock_.NowMs());
+            engine::MainThread::Drain();
+        }
+        clock_.Set(target);
+    }
+
+    static ComicType& Comic() { return *ComicData::Instance().currentComic; }
+    static Assets::Script::GameType& Player() { return Assets::Script::GamerData::Instance().Game; }
+    static float Stamina() { return Player().Physical->Value(); }
+    static float Knowledge() { return Assets::Script::World::World_Data::Instance().knowledge->Value(); }
+
+    engine::ManualClock clock_;
+    engine::ScriptedRng rng_;
+    std::unique_ptr<engine::Node> root_;
+
+private:
+    std::unique_ptr<JsonData::ForbiddenWords> saved_;
+    std::vector<MappingTable> savedTypes_, savedThemes_, savedManifestations_, savedScales_;
+    std::vector<Terrace> savedTerraces_;
+};
