@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,6 @@ std::vector<const engine::AssetEntry*> FilesOfThePass(const engine::Resources& s
                           "PublishingHouse"})
         add(f, engine::AssetKind::Image);
     add("Music packs", engine::AssetKind::Text);
-    for (const auto* pack : store.List("Music packs", engine::AssetKind::Text)) {
-        (void)pack;
-    }
     for (const char* f : {"Music packs/晨光序曲", "Music packs/夜色小调"}) add(f, engine::AssetKind::Audio);
     return files;
 }
@@ -61,13 +59,16 @@ void BM_StartupLoader(benchmark::State& state) {
     const auto files = FilesOfThePass(store);
     const double readSeconds = SecondsToReadBytes(store, files);
     double passSeconds = 0;
+    double cpuSeconds = 0;  // every thread of the process
     int64_t passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto holders = std::make_unique<Holders>();
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
+        std::clock_t c0 = std::clock();
         LoadData(store, holders->Targets()).Run();
+        cpuSeconds += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++passes;
         benchmark::DoNotOptimize(holders->music.songLibrary.size());
@@ -79,11 +80,12 @@ void BM_StartupLoader(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["read_ms"] = readSeconds * 1e3;
     state.counters["pass_ms"] = pass * 1e3;
+    state.counters["cpu_ms"] = cpuSeconds / static_cast<double>(passes) * 1e3;
     state.counters["ratio"] = pass / readSeconds;
 }
 BENCHMARK(BM_StartupLoader)->Unit(benchmark::kMillisecond);
 
-// The same pass without the songs' decoding share, to see where the time goes.
+// Just reading the bytes of the same files, for comparison.
 void BM_ReadBytesOnly(benchmark::State& state) {
     const engine::Resources& store = engine::Resources::Instance();
     const auto files = FilesOfThePass(store);
