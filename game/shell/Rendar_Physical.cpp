@@ -35,6 +35,8 @@ void Rendar_Physical::Start() {
     if (!game::shell::SceneParts::Check("Rendar_Physical", {{"Physical", static_cast<bool>(Physical)},
                                                             {"HealthText", static_cast<bool>(HealthText)}}))
         return;
+    // A layout cannot name the image type (its key is the component's).
+    Physical->type = engine::Image::Type::Filled;
     auto& gamer = GamerData::Instance();
     if (gamer.Game.Physical) RenderStaminaBar(Physical.get(), HealthText.get(), gamer.Game.Physical->Value());
     StaminaObserver = gamer._observable.WatchAs<float>("Physical", [this](float, float now) {

@@ -12,6 +12,9 @@ void RenderLoadProgressBar::Start() {
     if (!game::shell::SceneParts::Check("RenderLoadProgressBar", {{"ProgressBar", static_cast<bool>(ProgressBar)},
                                                                   {"loadingText", static_cast<bool>(loadingText)}}))
         return;
+    // A layout cannot name the image type (its key is the component's), so
+    // the bar is made a filled image here.
+    ProgressBar->type = engine::Image::Type::Filled;
     StartRoutine(UpdateProgressBar());
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/shell/SceneParts.h"
@@ -26,26 +25,8 @@ engine::Routine Render_Tooltip::TooltipRoutine(std::string text) {
 
 void Render_Tooltip::CloseTooltip() { node()->SetActive(false); }
 
-bool Render_Tooltip::Open(const std::string& text) {
-    auto* tooltip = engine::SceneManager::FindComponent<Render_Tooltip>();
-    if (!tooltip) {
-        engine::Log::Error("Render_Tooltip: there is no tooltip in the scene.");
-        return false;
-    }
-    tooltip->node()->SetActive(true);
-    tooltip->RenderTooltip(text);
-    return true;
-}
-
 }  // namespace Assets::Script::Rendering
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Rendering::Render_Tooltip, "Render_Tooltip")
 ENGINE_BUTTON_METHOD_TEXT_NAMED(Assets::Script::Rendering::Render_Tooltip, RenderTooltip, "Render_Tooltip.RenderTooltip");
 ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Rendering::Render_Tooltip, CloseTooltip, "Render_Tooltip.CloseTooltip");
-namespace {
-[[maybe_unused]] const bool kOpenRegistered = engine::ButtonMethods::Register(
-    "Render_Tooltip.Open", [](engine::Node&, const std::string& text) {
-        Assets::Script::Rendering::Render_Tooltip::Open(text);
-        return true;
-    });
-}

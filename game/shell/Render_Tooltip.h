@@ -23,8 +23,6 @@ public:
     // Started by the scene (a button binding); the tooltip must be shown.
     void RenderTooltip(const std::string& text);
     void CloseTooltip();
-    // A hint button's binding: shows the scene's tooltip and starts it.
-    static bool Open(const std::string& text);
 
 private:
     engine::Routine TooltipRoutine(std::string text);

@@ -1,0 +1,35 @@
+#pragma once
+// Helpers for the shell's road tests: widgets by object name, the state the
+// screens show, and screenshots on request (SHELL_SHOTS_DIR=/some/dir).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "game/data/LoadData.h"
+#include "game/time/TimerManager.h"
+
+namespace shellroad {
+
+template <class T>
+T* Widget(engine::testing::Driver& d, const std::string& name) {
+    engine::Node* n = d.find(name);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+inline void Shot(engine::testing::Driver& d, const std::string& name) {
+    const char* dir = std::getenv("SHELL_SHOTS_DIR");
+    if (!dir || !*dir) return;
+    EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
+}
+
+// A clean registry and filled tables, whatever ran before in this process.
+inline void FreshProcessState() {
+    TimerManager::Instance().StopAllTimers();
+    if (LoadData::HasRunThisProcess()) LoadData().Run();
+}
+
+}  // namespace shellroad
