@@ -3,7 +3,7 @@
 # rendering). Needs a release build: cmake --preset release && cmake --build build/release
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-game="$root/build/release/comic-career"
+game="${GAME:-$root/build/release/comic-career}"
 [ -x "$game" ] || { echo "no game binary at $game (build the release preset first)" >&2; exit 1; }
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
