@@ -1,5 +1,7 @@
 #include "game/data/LoadData.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -47,7 +49,11 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
         for (std::size_t i = next++; i < count; i = next++) engine::RunGuarded("Preload", [&] { job(i); });
     };
     std::vector<std::thread> threads;
-    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back([&] {
+            work();
+            SDL_TLSCleanup();  // SDL keeps error texts per thread; free this worker's
+        });
     work();
     for (auto& t : threads) t.join();
 }
