@@ -10,6 +10,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/BarChart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RadarChart.h"
 #include "engine/ui/RingChart.h"
@@ -130,6 +132,45 @@ TEST(SceneRenderer, ScreenshotWritesAPngOfTheFrame) {
     LogCapture log;
     EXPECT_FALSE(SaveScreenshot(*root, "/proc/no-such-dir/x.png"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Screenshot failed"));
+}
+
+TEST(SceneRenderer, InputFieldShowsPlaceholderThenTheCompositionAtTheCaret) {
+    auto root = Build(R"([{"name": "Name", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMax": [600, 120]},
+      "components": [{"type": "InputField", "placeholder": "请输入名字", "textColor": "#ff0000",
+                      "placeholderColor": "#ffffff"}]}])");
+    ASSERT_TRUE(root);
+    auto* f = root->Find("Name")->GetComponent<InputField>();
+    OffscreenPresenter out;
+    out.Present(*root);
+    Counts empty = CountIn(out.surface(), 0, 0, 600, 120);
+    EXPECT_GT(empty.white, 200);  // the placeholder
+    EXPECT_EQ(empty.red, 0);
+    f->Focus();
+    f->SetComposition("中", 1);  // an input method composing: drawn in the text colour
+    out.Present(*root);
+    Counts composing = CountIn(out.surface(), 0, 0, 600, 120);
+    EXPECT_GT(composing.red, 200);
+    EXPECT_EQ(composing.white, 0);
+    EXPECT_TRUE(f->text().empty());
+}
+
+TEST(SceneRenderer, ButtonTintsItsImageWhenPressedOrDisabled) {
+    auto root = Build(R"([{"name": "Go", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMax": [100, 100]},
+      "components": [{"type": "Image", "color": "#ffffff"}, {"type": "Button", "pressedColor": "#ff0000"}]}])");
+    ASSERT_TRUE(root);
+    auto* b = root->Find("Go")->GetComponent<Button>();
+    OffscreenPresenter out;
+    out.Present(*root);
+    EXPECT_EQ(CountIn(out.surface(), 0, 0, 100, 100).white, 100 * 100);
+    b->pressed = true;
+    out.Present(*root);
+    EXPECT_EQ(CountIn(out.surface(), 0, 0, 100, 100).red, 100 * 100);
+    b->pressed = false;
+    b->interactable = false;
+    out.Present(*root);
+    Counts disabled = CountIn(out.surface(), 0, 0, 100, 100);
+    EXPECT_EQ(disabled.white, 0);  // greyed and half transparent over black
+    EXPECT_EQ(disabled.lit, 100 * 100);
 }
 
 }  // namespace

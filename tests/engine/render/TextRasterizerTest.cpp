@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLocator.h"
@@ -118,6 +121,24 @@ TEST(TextRasterizer, MissingOverrideFontIsLoggedAndFallsBack) {
     FontLocator::SetOverride({});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/font.ttf"));
     EXPECT_TRUE(face.Found());
+}
+
+TEST(TextRasterizer, ABrokenFontFileIsLoggedByNameAndLabelsDrawNothingButGoOn) {
+    auto junk = std::filesystem::temp_directory_path() / "h3_not_a_font.ttf";
+    { std::ofstream(junk) << "no glyphs here"; }
+    LogCapture log;
+    FontLocator::SetOverride(junk);
+    FontCache::Instance().Reset();
+    TextStyle style;
+    EXPECT_EQ(TextRasterizer::Rasterize("漫画", style), nullptr);
+    EXPECT_FALSE(FontCache::Instance().Available());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, junk.string()));
+    FontLocator::SetOverride({});
+    FontCache::Instance().Reset();
+    std::filesystem::remove(junk);
+    SDL_Surface* s = TextRasterizer::Rasterize("漫画", style);
+    EXPECT_NE(s, nullptr);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace
