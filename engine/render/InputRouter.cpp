@@ -136,16 +136,27 @@ void InputRouter::Wheel(Node& world, float x, float y, float notches) {
     if (ScrollList* list = Up<ScrollList>(HitTest(world, x, y))) list->ScrollBy(-notches * list->wheelStep);
 }
 
+InputField* InputRouter::Focused() {
+    InputField* f = focus_.get();
+    // A field hidden or defocused by the game since its press takes no more keys.
+    if (f && !f->focused()) {
+        focus_.reset();
+        OnTextInput(false);
+        return nullptr;
+    }
+    return f;
+}
+
 void InputRouter::TextTyped(const std::string& text) {
-    if (InputField* f = focus_.get()) f->InsertFromUser(text);
+    if (InputField* f = Focused()) f->InsertFromUser(text);
 }
 
 void InputRouter::TextComposing(const std::string& text, int cursor) {
-    if (InputField* f = focus_.get()) f->SetComposition(text, cursor);
+    if (InputField* f = Focused()) f->SetComposition(text, cursor);
 }
 
 bool InputRouter::Key(int sym, int mods) {
-    InputField* f = focus_.get();
+    InputField* f = Focused();
     if (!f) return false;
     if (!f->composition().empty()) return true;  // the input method owns the keys while composing
     const bool shift = mods & KMOD_SHIFT, ctrl = mods & (KMOD_CTRL | KMOD_GUI);

@@ -43,6 +43,7 @@ public:
 
 private:
     void Unfocus();
+    InputField* Focused();
     void SetHover(Button* b);
 
     ComponentRef<Button> pressed_;

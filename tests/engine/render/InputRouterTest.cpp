@@ -96,6 +96,12 @@ TEST_F(Input, TypingGoesToTheFocusedFieldAndPressingElsewhereEndsTheEdit) {
     in_.PointerDown(*root_, 100, 340);
     in_.Key(SDLK_RETURN, 0);
     EXPECT_EQ(ends.size(), 2u);
+    // Hidden by the game while focused: typing goes nowhere.
+    in_.PointerDown(*root_, 100, 340);
+    root_->Find("Name")->SetActive(false);
+    in_.TextTyped("x");
+    EXPECT_EQ(f->text(), "明");
+    EXPECT_EQ(in_.focused(), nullptr);
 }
 
 TEST_F(Input, DraggingAListScrollsItInsteadOfClickingTheRow) {
