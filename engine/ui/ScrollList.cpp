@@ -46,6 +46,12 @@ void ScrollList::Apply() {
     appliedShift_ = position_;
 }
 
+void ScrollList::OnCloned(const Component& source, const CloneMap&) {
+    const auto& o = static_cast<const ScrollList&>(source);
+    position_ = o.position_;
+    appliedShift_ = o.appliedShift_;
+}
+
 void ScrollList::Update() {
     // Content may shrink (rows removed): keep the position inside it.
     float o = Overflow();

@@ -26,6 +26,8 @@ public:
     float Overflow() const;
 
     void Update() override;
+    // A copy's content was copied where the original had scrolled it.
+    void OnCloned(const Component& source, const CloneMap& map) override;
 
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("content", &ScrollList::content),

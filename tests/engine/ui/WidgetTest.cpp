@@ -226,6 +226,15 @@ TEST(ScrollList, ScrollsWithinTheContentOverflow) {
     EXPECT_EQ(content.WorldRect().y, -800);
     list.SetNormalizedPosition(0);
     EXPECT_EQ(content.WorldRect().y, 0);
+    // A copy of a scrolled list scrolls back to the same resting place.
+    list.ScrollBy(200);
+    Node* copy = Instantiate(view, *root);
+    ASSERT_TRUE(copy);
+    auto* copied = copy->GetComponent<ScrollList>();
+    EXPECT_EQ(copied->content.get(), copy->Find("Content"));
+    EXPECT_EQ(copied->scrollPosition(), 200);
+    copied->SetScrollPosition(0);
+    EXPECT_EQ(copy->Find("Content")->WorldRect().y, 0);
 }
 
 }  // namespace
