@@ -45,7 +45,8 @@ void ComicBookWithRendering::OnEnable() {
 void ComicBookWithRendering::ShowLabel(SelectType kind, const MappingTable& entry) {
     const auto at = static_cast<std::size_t>(kind);
     if (at >= texts.size() || !texts[at]) return;
-    texts[at]->SetText(IsUnset(entry) ? kNotChosen : entry.name);
+    const std::string& shown = IsUnset(entry) ? std::string(kNotChosen) : entry.name;
+    if (texts[at]->text() != shown) texts[at]->SetText(shown);
 }
 
 void ComicBookWithRendering::RenderType() { RenderRows(SelectType::Type); }

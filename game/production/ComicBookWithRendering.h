@@ -32,8 +32,10 @@ public:
     }
 
     // The labels follow the record: after a settlement or an abandonment the
-    // comic in production is empty again, and so are they.
+    // comic in production is empty again, and so are they. The abandon prompt
+    // shows the form before it empties the record, hence every frame too.
     void OnEnable() override;
+    void Update() override { OnEnable(); }
 
     void RenderType();
     void RenderTheme();

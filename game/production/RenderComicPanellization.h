@@ -64,7 +64,8 @@ public:
         using engine::json::Field;
         using T = RenderComicPanellization;
         return std::make_tuple(
-            Field("name", &T::name), Field("type", &T::type), Field("theme", &T::theme), Field("word", &T::word),
+            // A layout's component key "type" names the component itself, so the type label binds as "typeText".
+            Field("name", &T::name), Field("typeText", &T::type), Field("theme", &T::theme), Field("word", &T::word),
             Field("vol", &T::vol), Field("score", &T::score), Field("numberViewers", &T::numberViewers),
             Field("numberSubscriber", &T::numberSubscriber), Field("courseEvents", &T::courseEvents),
             Field("staminaBar", &T::staminaBar), Field("healthText", &T::healthText),

@@ -1,0 +1,33 @@
+#include "game/production/ButtonTarget.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+
+ENGINE_REGISTER_COMPONENT(ButtonTarget)
+
+void ButtonTarget::Start() {
+    auto* button = node()->GetComponent<engine::Button>();
+    if (!button) {
+        engine::Log::Error("ButtonTarget: " + node()->name() + " has no button.");
+        return;
+    }
+    button->AddListener([this] { Run(); });
+}
+
+void ButtonTarget::Run() {
+    engine::Node* at = target.get();
+    if (!at) {
+        engine::Log::Error("ButtonTarget: the target of " + node()->name() + " is missing.");
+        return;
+    }
+    for (const auto& method : methods) {
+        const auto* call = engine::ButtonMethods::Find(method);
+        if (!call) {
+            engine::Log::Error("ButtonTarget: no bindable method " + method);
+            continue;
+        }
+        if (!(*call)(*at, "")) engine::Log::Error("ButtonTarget: " + at->name() + " has no component for " + method);
+    }
+}
