@@ -12,6 +12,7 @@
 #include "game/shell/InitGame.h"
 #include "game/shell/MixerVolumeControl.h"
 #include "game/shell/RenderMainInterface.h"
+#include "game/shell/SceneLoader.h"
 #include "game/shell/Render_Debug_Message.h"
 #include "game/state/AvatarData.h"
 #include "game/state/ComicData.h"
@@ -192,6 +193,56 @@ TEST_F(SceneFlow, DebugRowsAccumulateUnderTheConsole) {
     ASSERT_EQ(console.childCount(), 2u);
     EXPECT_EQ(console.child(1)->child(0)->GetComponent<engine::Text>()->text(), "二");
     EXPECT_TRUE(console.child(0)->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class FakeLoad : public Assets::Script::SceneLoader::LoadOperation {
+public:
+    float engineProgress = 0;
+    bool done = false;
+    float progress() const override { return engineProgress; }
+    bool isDone() const override { return done; }
+};
+
+TEST_F(SceneFlow, TheSceneLoaderShowsProgressAndHoldsActivationBackUntilNinetyPercent) {
+    auto& n = Add("Loader");
+    auto& bar = Add("Bar", &n).AddComponent<engine::Image>();
+    auto& label = Add("Label", &n).AddComponent<engine::Text>();
+    auto& loader = n.AddComponent<Assets::Script::SceneLoader>();
+    EXPECT_EQ(loader.targetSceneName, "YourTargetSceneName");
+    loader.progressBar = &bar;
+    loader.progressText = &label;
+    auto op = std::make_unique<FakeLoad>();
+    FakeLoad* load = op.get();
+    loader.SetOperation(std::move(op));
+    FrameAt(0);
+    load->engineProgress = 0.45f;
+    FrameAt(16);
+    EXPECT_EQ(label.text(), "50%");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
+    EXPECT_FALSE(load->allowSceneActivation);
+    load->engineProgress = 0.9f;
+    FrameAt(32);
+    EXPECT_EQ(label.text(), "100%");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
+    EXPECT_TRUE(load->allowSceneActivation);
+}
+
+TEST_F(SceneFlow, TheSceneLoaderWithoutBarOrTextSwitchesToItsTarget) {
+    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+        if (path == "scenes/Next") return std::string(R"([{"name": "Here"}])");
+        return std::nullopt;
+    });
+    auto& loader = Add("Loader").AddComponent<Assets::Script::SceneLoader>();
+    loader.targetSceneName = "Next";
+    FrameAt(0);
+    FrameAt(16);
+    FrameAt(32);
+    EXPECT_EQ(engine::SceneManager::Current(), "Next");
+    engine::SceneManager::SetLayoutReader({});
 }
 
 }  // namespace
