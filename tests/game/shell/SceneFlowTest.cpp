@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <optional>
 
 #include "ShellFixture.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/shell/Exit.h"
 #include "game/shell/InitGame.h"
+#include "game/shell/MainMenu.h"
 #include "game/shell/MixerVolumeControl.h"
 #include "game/shell/RenderMainInterface.h"
 #include "game/shell/SceneLoader.h"
@@ -242,6 +246,35 @@ TEST_F(SceneFlow, TheSceneLoaderWithoutBarOrTextSwitchesToItsTarget) {
     FrameAt(16);
     FrameAt(32);
     EXPECT_EQ(engine::SceneManager::Current(), "Next");
+    engine::SceneManager::SetLayoutReader({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFlow, QuitAsksTheWindowToCloseAndTheMenuButtonsSwitchScenes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvent(SDL_QUIT);
+    auto& exit = Add("Exit").AddComponent<Assets::Script::Exit>();
+    const int before = Assets::Script::Exit::QuitRequests();
+    exit.ExitGame();
+    EXPECT_EQ(Assets::Script::Exit::QuitRequests(), before + 1);
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    SDL_FlushEvent(SDL_QUIT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+        if (path == "scenes/MainMenu" || path == "scenes/Init") return std::string(R"([{"name": "Here"}])");
+        return std::nullopt;
+    });
+    exit.ReturnMainMenu();
+    FrameAt(16);
+    EXPECT_EQ(engine::SceneManager::Current(), "MainMenu");
+    Add("Menu").AddComponent<Assets::Script::MainMenu>().ToCreateGamer();
+    FrameAt(32);
+    EXPECT_EQ(engine::SceneManager::Current(), "Init");
     engine::SceneManager::SetLayoutReader({});
 }
 
