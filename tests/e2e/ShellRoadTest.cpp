@@ -100,6 +100,7 @@ TEST(ShellRoad, FromTheLoadingScreenThroughANewGameIntoTheHub) {
     d.frame();
 
     // ---- character creation
+    Shot(d, "CreateGamerStart");
     auto* radar = Widget<engine::RadarChart>(d, "Radar");
     ASSERT_TRUE(radar);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(radar->Value(i), player.Attributes[static_cast<std::size_t>(i)].value);
