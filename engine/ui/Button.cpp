@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -42,8 +43,11 @@ void Button::RunBinding(const std::string& binding) {
     }
     Node* target = node();
     if (!path.empty()) {
+        // Paths start at the root of the button's own scene (the world holds
+        // the active scene and the survivors side by side).
         Node* root = node();
-        while (root->parent()) root = root->parent();
+        const Node* world = &SceneManager::World();
+        while (root->parent() && root->parent() != world) root = root->parent();
         target = root->name() == path ? root : root->FindPath(path);
         if (!target) {
             Log::Error("Button " + node()->name() + ": no node at " + path + " for " + method);

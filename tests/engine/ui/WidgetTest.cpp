@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
@@ -91,6 +93,23 @@ TEST(Button, LayoutBindsMethodsOnItsOwnNodeOrByPath) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Counter.Nope"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Canvas/Missing"));
     EXPECT_EQ(root->Find("Go")->GetComponent<Image>()->color, Color::Red());
+}
+
+// In a loaded scene the world holds the scene beside the survivors, so a
+// path has to start at the button's own scene root, not the world.
+TEST(Button, PathsStartAtTheRootOfTheLoadedScene) {
+    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+        if (path != "scenes/ButtonScene") return std::nullopt;
+        return R"([{"name": "Canvas", "children": [
+          {"name": "Logic", "components": [{"type": "Counter"}]},
+          {"name": "Go", "components": [{"type": "Button", "onClick": ["Counter.Bump@Canvas/Logic"]}]}]}])";
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadNow("ButtonScene"));
+    Node& scene = engine::SceneManager::Root();
+    scene.FindPath("Canvas/Go")->GetComponent<Button>()->Click();
+    EXPECT_EQ(scene.FindPath("Canvas/Logic")->GetComponent<Counter>()->clicks, 1);
+    engine::SceneManager::Reset();
+    engine::SceneManager::SetLayoutReader({});
 }
 
 TEST(Slider, ClampsRoundsAndNotifiesOnlyOnChange) {
