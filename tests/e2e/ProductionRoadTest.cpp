@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
+#include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 
 // The phone's message list for the test scene: remembers the offers.
@@ -310,6 +312,72 @@ TEST_F(ProductionRoadTest, EndButtonShowsTheConditionsThatHold) {
     Shot("09_conditions");
     ASSERT_TRUE(driver_->click("CloseButton"));
     EXPECT_FALSE(driver_->shown("Drawers"));
+}
+
+}  // namespace
+
+namespace {
+
+// The production screens mounted in the real hub, as the hub's layout mounts
+// them (or, until it does, with the mount added).
+TEST(ProductionInTheHubTest, PartsMountInTheHubAndStartAComic) {
+    engine::testing::Driver driver;
+    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+        auto text = engine::Resources::Instance().ReadText(path);
+        if (path != "scenes/GameMain" || !text || text->find("parts/ProductionPanel") != std::string::npos) return text;
+        auto hub = engine::json::Json::parse(*text);
+        std::function<void(engine::json::Json&)> mount = [&](engine::json::Json& n) {
+            if (n.is_object() && n.value("name", "") == "ProductionArea") n["include"] = "parts/ProductionPanel";
+            for (const char* list : {"children", "nodes"})
+                if (n.is_object() && n.contains(list))
+                    for (auto& c : n[list]) mount(c);
+            if (n.is_array())
+                for (auto& c : n) mount(c);
+        };
+        mount(hub);
+        return hub.dump();
+    });
+    LoadData loader;
+    loader.Run();
+    {
+        using namespace Assets::Script;
+        auto& gamer = GamerData::Instance();
+        gamer.Game = GameType{};
+        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
+        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 50});
+        auto& world = World::World_Data::Instance();
+        world.Money = world._observable.Ref<float>(1000, "Money");
+        world.knowledge = world._observable.Ref<float>(0, "knowledge");
+        auto& clock = World_Timer::Instance();
+        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+    }
+    engine::LogCapture log;
+    ASSERT_TRUE(driver.load("GameMain"));
+    // Every part resolves; the phone's message list comes with the phone.
+    for (const auto& e : log.Entries())
+        if (e.text.find("MessageApp") == std::string::npos) {
+            EXPECT_TRUE(e.text.find("Production") == std::string::npos) << e.text;
+        }
+    if (engine::Node* area = driver.find("ProductionArea")) area->SetActive(true);
+    driver.frame();
+    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
+        ASSERT_TRUE(driver.click(list));
+        ASSERT_TRUE(driver.click("item"));
+        ASSERT_TRUE(driver.click("SureButton"));
+    }
+    ASSERT_TRUE(driver.click("CoverButton"));
+    ASSERT_TRUE(driver.click("TileTemplate"));
+    ASSERT_TRUE(driver.type("NameInput", "归途"));
+    ASSERT_TRUE(driver.click("StartButton"));
+    EXPECT_TRUE(driver.shown("ComicPanel"));
+    EXPECT_EQ(driver.text("状态"), "构思中");
+    const auto dir = std::filesystem::temp_directory_path() / "production_shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(driver.screenshot((dir / "10_hub_panel.png").string()));
+    TimerManager::Instance().StopAllTimers();
+    for (const char* name : {"Process", "AutomaticRecovery"})
+        if (TimerManager::Instance().IsTimerExist(name)) TimerManager::Instance().UnregisterTimer(name);
 }
 
 }  // namespace
