@@ -1,0 +1,58 @@
+#include "game/production/Render_CharacterMessages.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "game/production/RoadScreens.h"
+#include "game/rules/ContractOffers.h"
+#include "game/rules/RuleState.h"
+
+ENGINE_REGISTER_COMPONENT(Render_CharacterMessages)
+ENGINE_BUTTON_METHOD(Render_CharacterMessages, RenderDetailedContracts);
+
+template <class T>
+void Render_CharacterMessages::GetContractContent(const T& data, const engine::Sprite& avatart) {
+    contract_content = contractContent.ContractModel(data);
+    if (logo && avatart) logo->SetSprite(avatart);
+    const std::string panelName = node() ? node()->name() : "";
+    RoadScreens::SetText(title, panelName);
+    RoadScreens::SetText(characterName, panelName + kCharacterNameTail);
+    // A newly opened offer shows its text and buttons only on request.
+    RoadScreens::SetText(DetailContract, "");
+    for (const auto& group : ContractedGroup)
+        if (engine::Node* g = group.get()) g->SetActive(false);
+}
+
+void Render_CharacterMessages::RenderCharacterMessages(const Terrace& terrace, const engine::Sprite& avatart) {
+    GetContractContent(terrace, avatart);
+}
+
+void Render_CharacterMessages::RenderCharacterMessages(
+    const Assets::Script::Publishing_house::PublishingHouseType& publishingHouse, const engine::Sprite& avatart) {
+    GetContractContent(publishingHouse, avatart);
+}
+
+void Render_CharacterMessages::RenderDetailedContracts() {
+    RoadScreens::SetText(DetailContract, contract_content.second);
+    const int k = ContractContent::GetConreactEnumValue(contract_content.first);
+    engine::Log::Info(std::to_string(k));
+    ComicType& comic = RuleState::Comic();
+    if (contract_content.first == ContractContent::Conreact::Terrace)
+        comic.comicStart = ComicStart::Shelves;
+    else if (contract_content.first == ContractContent::Conreact::PublishingCompany)
+        comic.comicStart = ComicStart::Sale;
+    ShowIndex(k);
+}
+
+void Render_CharacterMessages::ShowIndex(int index) {
+    for (const auto& group : ContractedGroup)
+        if (engine::Node* g = group.get()) g->SetActive(false);
+    if (index < 0 || static_cast<std::size_t>(index) >= ContractedGroup.size()) {
+        engine::Log::Error("Render_CharacterMessages: no signing buttons for contract kind " + std::to_string(index));
+        return;
+    }
+    if (engine::Node* g = ContractedGroup[static_cast<std::size_t>(index)].get()) g->SetActive(true);
+}
+
+void Render_CharacterMessages::DestroyMesages(engine::Node* messageContent) { ContractOffers::DestroyOffers(messageContent); }

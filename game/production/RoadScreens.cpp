@@ -1,0 +1,46 @@
+#include "game/production/RoadScreens.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "game/data/Convert_images.h"
+#include "game/data/ResourceManager.h"
+#include "game/production/ProductionLookup.h"
+
+namespace {
+
+engine::Rng*& Override() {
+    static engine::Rng* rng = nullptr;
+    return rng;
+}
+
+}  // namespace
+
+void RoadScreens::UseRandomSource(engine::Rng* rng) { Override() = rng; }
+
+engine::Rng& RoadScreens::Random() { return Override() ? *Override() : engine::GlobalRng(); }
+
+engine::Sprite RoadScreens::Cover(const std::string& path) {
+    try {
+        return Assets::Script::Utility::Convert_images::CreateSpriteFromTexture(
+            ResourceManager::Instance().LoadCoverImage(path));
+    } catch (const std::exception& e) {
+        engine::Log::Error("The cover \"" + path + "\" did not load: " + e.what());
+        return nullptr;
+    }
+}
+
+void RoadScreens::ShowCover(const engine::ComponentRef<engine::Image>& image, const std::string& path) {
+    if (!image) return;
+    if (engine::Sprite sprite = Cover(path)) image->SetSprite(sprite);
+}
+
+void RoadScreens::SetText(const engine::ComponentRef<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+engine::Text* RoadScreens::FirstText(engine::Node* node, engine::FindMode mode) {
+    if (!node) return nullptr;
+    auto texts = ProductionLookup::InOrder<engine::Text>(*node, mode);
+    return texts.empty() ? nullptr : texts.front();
+}
