@@ -11,6 +11,7 @@
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/InitComic.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/Is_Input_Value.h"
 
 ENGINE_REGISTER_COMPONENT(IsValue_Activation)
 ENGINE_BUTTON_METHOD(IsValue_Activation, IsValueActivation);
@@ -48,7 +49,7 @@ void IsValue_Activation::IsValueActivation() {
     if (!PassesForbiddenWordCheck(*ComicName)) return;
     // The warning stands in the input until the player types a name of their own.
     if (ComicName->text() == InitComic::kForbiddenWordWarning) return;
-    if (!inputField || inputField->text().empty()) return;
+    if (!inputField || !Assets::Script::Utility::Is_Input_Value::IsValue(*inputField)) return;
     if (!book || !book->sprite) return;
     if (!HasEveryPick()) return;
     RuleState::Comic().name = ComicName->text();
