@@ -178,7 +178,14 @@ void RenderTerrace::Submission() {
     comic.comicStart = ComicStart::Published;
     engine::Log::Info("Published");
     comic.e_Book.terrace = terraces[static_cast<std::size_t>(selectTerraceIndex)];
-    if (auto* audit = node() ? node()->GetComponent<PlatformAuditStarter>() : nullptr)
+    // The audit sits on the picker's own object; a screen mounted from a part
+    // file of its own may instead sit inside the audit's area.
+    PlatformAuditStarter* audit = node() ? node()->GetComponent<PlatformAuditStarter>() : nullptr;
+    if (!audit && ReviewAreaPlatform) {
+        auto found = ProductionLookup::InOrder<PlatformAuditStarter>(*ReviewAreaPlatform, FindMode::IncludeHidden);
+        if (!found.empty()) audit = found.front();
+    }
+    if (audit)
         audit->RenderAuditRegion();
     else
         engine::Log::Info("RenderTerrace: no platform audit on this screen yet; the comic waits for it.");

@@ -152,6 +152,20 @@ TEST_F(PlatformPickerTest, ClickingMarksOneCardAndSubmissionPublishesThereAndSta
     EXPECT_TRUE(review_->activeSelf());
 }
 
+TEST_F(PlatformPickerTest, AnAuditMountedInTheReviewAreaStartsWhenThePickersObjectHasNone) {
+    auto* mounted = &review_->AddChild("Audit").AddComponent<CountingAudit>();
+    auto& bare = root_->AddChild("BarePicker").AddComponent<RenderTerrace>();
+    bare.terraceContent = content_;
+    bare.terraceTemplates = picker_->terraceTemplates;
+    bare.ReleaseArea = release_;
+    bare.ReviewAreaPlatform = review_;
+    bare.Start();
+    Card(0)->GetComponent<engine::Button>()->Click();
+    bare.Submission();
+    EXPECT_EQ(mounted->audits, 1);
+    EXPECT_EQ(audit_->audits, 0);
+}
+
 TEST_F(PlatformPickerTest, ANewComicFindsNothingChosenAndThePickerUp) {
     host_->SetActive(false);
     host_->SetActive(true);
