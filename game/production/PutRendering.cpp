@@ -19,6 +19,13 @@ void PutRendering::Start() {
     handle_ = slider->onValueChanged.AddListener([this](float value) { OnSliderChanged(value); });
 }
 
+void PutRendering::OnEnable() {
+    const int chapters = RuleState::Comic().worldInput;
+    if (auto* slider = node() ? node()->GetComponent<engine::Slider>() : nullptr)
+        slider->SetValueWithoutNotify(static_cast<float>(chapters));
+    if (world) world->SetText("第" + std::to_string(chapters) + "章");
+}
+
 void PutRendering::OnDestroy() {
     if (slider_) slider_->onValueChanged.RemoveListener(handle_);
     slider_.reset();

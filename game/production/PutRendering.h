@@ -22,6 +22,9 @@ public:
     }
 
     void Start() override;
+    // The slider and its label show the comic's own chapter count when the
+    // panel opens, not the last comic's.
+    void OnEnable() override;
     void OnDestroy() override;
 
     void OnSliderChanged(float value);

@@ -159,6 +159,24 @@ TEST_F(KnowledgePanelTest, DuringTheSerialOpeningPausesTheChaptersAndConfirmingR
     EXPECT_FALSE(platform_->activeSelf());
 }
 
+TEST_F(KnowledgePanelTest, ANewComicFindsTheSliderAtItsOwnChapterCount) {
+    Open();
+    slider_->SetValue(7);
+    region_->SetActive(false);
+    Comic().worldInput = 0;
+    Open();
+    EXPECT_FLOAT_EQ(slider_->value(), 0);
+    EXPECT_EQ(put_->world->text(), "第0章");
+    EXPECT_EQ(Comic().worldInput, 0);
+}
+
+TEST_F(KnowledgePanelTest, AFractionalSliderValueShowsItsDecimalsAndCountsItsWholePart) {
+    Open();
+    slider_->SetValue(2.5f);
+    EXPECT_EQ(put_->world->text(), "第2.5章");
+    EXPECT_EQ(Comic().worldInput, 2);
+}
+
 TEST_F(KnowledgePanelTest, OptionBindingsLastOnlyWhileThePanelIsOpen) {
     Open();
     EXPECT_EQ(buttons_[0]->ListenerCount(), 1u);

@@ -141,6 +141,39 @@ TEST_F(ProductionPanelTest, FinishedPieceWithChaptersAlreadyChosenCountsOnInstea
     EXPECT_FLOAT_EQ(rig_->ring->Value(), 100);
 }
 
+TEST_F(ProductionPanelTest, JustBelowAHundredIsStillThePiece) {
+    SetSpeed(9);
+    Comic().Progress = 99.9f;
+    rig_->panel->RenderInit();
+    Run(0);
+    EXPECT_FLOAT_EQ(rig_->ring->Value(), 99.9f);
+    EXPECT_EQ(rig_->stage->text(), "构思中");
+    EXPECT_FALSE(rig_->knowledge->activeSelf());
+    EXPECT_TRUE(TimerManager::Instance().IsTimerExist("Process"));
+}
+
+TEST_F(ProductionPanelTest, RestoredOutlineWaitsStoppedWithItsStage) {
+    TimerManager::Instance().StopAllTimers();
+    rig_->panel->RestCreateCreateOutline("绘画中");
+    EXPECT_EQ(rig_->stage->text(), "绘画中");
+    Run(2000);
+    EXPECT_FLOAT_EQ(Comic().Progress, 0);
+    TimerManager::Instance().StartAllTimers();
+    Run(0);
+    EXPECT_FLOAT_EQ(Comic().Progress, 5);
+}
+
+TEST_F(ProductionPanelTest, AudienceGrowsWhileThePlayerRests) {
+    Comic().e_Book.score = 70;
+    Comic().e_Book.terrace.Character = 4;
+    StartSerial();
+    Player().characterStatus = CharacterStatus::Rest;
+    const int before = Comic().word;
+    Run(300 * 5);
+    EXPECT_EQ(Comic().word, before);
+    EXPECT_GT(Comic().e_Book.numberViewers, 0);
+}
+
 TEST_F(ProductionPanelTest, FirstSerialTickFinishesChapterOne) {
     StartSerial();
     Run(0);
