@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/BarChart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/LoadData.h"
+#include "game/production/RenderComicPanellization.h"
+#include "game/production/Render_Audit_Region.h"
+#include "game/production/RoadScreens.h"
+#include "game/rules/E_BookScore.h"
+#include "game/rules/KnowledgePointManager.h"
+#include "game/state/ComicData.h"
+#include "game/state/EntityBooksData.h"
+#include "game/state/GamerData.h"
+#include "game/state/JsonData.h"
+#include "game/state/World_Data.h"
+#include "game/state/World_Timer.h"
+#include "game/time/TimerManager.h"
+
+namespace {
+
+using Assets::Script::EntityBooksSystem::EntityBooksData;
+
+std::optional<std::string> ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(CC_FIXTURES_DIR) + "/scenes/" + name + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The whole road of one comic through the hub's production screens, on the
+// manual clock, with every draw scripted (an empty script draws the low end).
+class RoadOfOneComicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver_ = std::make_unique<engine::testing::Driver>();
+        engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+            if (path == "scenes/RoadHub") return ReadFixture("RoadHub");
+            return engine::Resources::Instance().ReadText(path);
+        });
+        RenderComicPanellization::UseRandomSource(&rng_);
+        RoadScreens::UseRandomSource(&rng_);
+        KnowledgePointManager::PersistentKnowledgePointInput = 0;
+        E_BookScore::maxScoreUpperLimit = 0;
+        E_BookScore::minScoreUpperLimit = 0;
+        LoadData loader;
+        loader.Run();
+        NewGame();
+        ASSERT_TRUE(driver_->load("RoadHub"));
+    }
+    void TearDown() override {
+        auto& timers = TimerManager::Instance();
+        timers.StopAllTimers();
+        driver_.reset();
+        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
+                                 "CharactersRun", "Timer"})
+            if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
+        RenderComicPanellization::UseRandomSource(nullptr);
+        RoadScreens::UseRandomSource(nullptr);
+        EntityBooksData::Instance().waitingSale.clear();
+    }
+    static void NewGame() {
+        using namespace Assets::Script;
+        auto& gamer = GamerData::Instance();
+        gamer.Game = GameType{};
+        gamer.Game.Name = "阿青";
+        gamer.Game.Fans = 2000;
+        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
+        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 80});
+        auto& world = World::World_Data::Instance();
+        world.Money = world._observable.Ref<float>(1000, "Money");
+        world.knowledge = world._observable.Ref<float>(100, "knowledge");
+        auto& clock = World_Timer::Instance();
+        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+        ComicData::Instance().historyComic.clear();
+        EntityBooksData::Instance().waitingSale.clear();
+    }
+    static ComicType& Comic() { return *ComicData::Instance().currentComic; }
+    static float Money() { return Assets::Script::World::World_Data::Instance().Money->Value(); }
+
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() / "road_shots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
+    }
+    // Clicks the n-th entry of the open option list.
+    void PickOption(const char* list, std::size_t n) {
+        ASSERT_TRUE(driver_->click(list));
+        engine::Node* content = driver_->find("OptionList")->FindPath("Content");
+        ASSERT_NE(content, nullptr);
+        ASSERT_GT(content->childCount(), n);
+        ASSERT_TRUE(content->child(n)->GetComponent<engine::Button>()->Click());
+        driver_->frame();
+        ASSERT_TRUE(driver_->click("SureButton"));
+    }
+    // Runs the game until the condition holds; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
+        for (int64_t t = 0; t < limitMs; t += stepMs) {
+            if (done()) return true;
+            driver_->advance(stepMs);
+        }
+        return done();
+    }
+    std::size_t OfferRows() {
+        engine::Node* list = driver_->find("PhoneArea");
+        std::size_t rows = 0;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+            if (n.name() == "消息" && !n.destroyed()) ++rows;
+            for (const auto& c : n.children()) walk(*c);
+        };
+        if (list) walk(*list);
+        return rows;
+    }
+    engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
+    engine::Node* Root() {
+        engine::Node* canvas = driver_->find("Canvas");
+        return canvas ? canvas->parent() : nullptr;
+    }
+
+    std::unique_ptr<engine::testing::Driver> driver_;
+    engine::ScriptedRng rng_;
+};
+
+TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
+    // A new comic: the first type, theme and manifestation, a medium scale.
+    PickOption("TypeButton", 0);
+    PickOption("ThemeButton", 0);
+    PickOption("ManifestationsButton", 0);
+    PickOption("ScaleButton", 1);
+    ASSERT_TRUE(driver_->click("CoverButton"));
+    ASSERT_TRUE(driver_->click("TileTemplate"));
+    ASSERT_TRUE(driver_->type("NameInput", "星海漫游"));
+    ASSERT_TRUE(driver_->click("StartButton"));
+    ASSERT_EQ(Comic().scalePairing.costMultiplier, 20);
+    ASSERT_TRUE(driver_->click("ClockButton"));
+
+    // The outline, then the knowledge investment.
+    ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 120000));
+    driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
+    driver_->frame();
+    ASSERT_TRUE(driver_->click("Option2"));
+    ASSERT_TRUE(driver_->click("ConfirmButton"));
+    ASSERT_TRUE(driver_->shown("PlatformPanel"));
+    ASSERT_TRUE(driver_->click("平台0"));
+    ASSERT_TRUE(driver_->click("SubmitButton"));
+
+    // The audit: ten steps of a second, then the rating panel.
+    ASSERT_TRUE(driver_->shown("Review"));
+    driver_->advance(4500);
+    Shot("01_audit");
+    auto* audit = Path("Canvas/AuditArea/Audit")->GetComponent<Render_Audit_Region>();
+    EXPECT_TRUE(audit->running());
+    driver_->advance(6000);
+    EXPECT_FALSE(audit->running());
+    EXPECT_EQ(audit->steps(), 10);
+    EXPECT_FALSE(driver_->shown("Review"));
+    ASSERT_TRUE(driver_->shown("Rating"));
+    Shot("02_rating");
+    EXPECT_EQ(driver_->text("Media"), JsonData::Instance().Auditors[0].name);
+
+    // Continue: the serial starts and the production panel is back.
+    ASSERT_TRUE(driver_->click("ContinueButton"));
+    EXPECT_FALSE(driver_->shown("Rating"));
+    EXPECT_FALSE(driver_->shown("ComicProcess"));
+    EXPECT_TRUE(driver_->shown("ComicPanel"));
+    EXPECT_TRUE(TimerManager::Instance().IsTimerExist("ComicData"));
+    const int fans0 = Assets::Script::GamerData::Instance().Game.Fans;
+
+    // Chapter 15 brings the platform's offer to the phone.
+    ASSERT_TRUE(RunUntil([&] { return OfferRows() > 0; }, 600000));
+    EXPECT_EQ(Comic().word, 15);
+    EXPECT_EQ(OfferRows(), 1u);
+    EXPECT_TRUE(driver_->shown("RedDot"));
+    EXPECT_GT(Comic().e_Book.numberViewers, 0);
+    EXPECT_EQ(Comic().e_Book.numberSubscribers, 0);  // no e-book contract yet
+    ASSERT_TRUE(driver_->click("PhoneButton"));
+    Shot("03_phone_offer");
+    ASSERT_TRUE(driver_->click("消息"));
+    EXPECT_TRUE(driver_->shown("签约邀请"));
+    EXPECT_EQ(driver_->text("Title"), "签约邀请");
+    ASSERT_TRUE(driver_->click("DetailsButton"));
+    EXPECT_EQ(Comic().comicStart, ComicStart::Shelves);
+    EXPECT_TRUE(driver_->shown("TerraceGroup"));
+    EXPECT_FALSE(driver_->shown("HouseGroup"));
+    EXPECT_NE(driver_->text("Detail").find("本协议为平台与漫画家之间"), std::string::npos);
+    Shot("04_contract_platform");
+    ASSERT_TRUE(driver_->click("SignButton"));
+    driver_->frame();
+    EXPECT_TRUE(Comic().agency.isE_bookAgency);
+    EXPECT_EQ(OfferRows(), 0u);
+    EXPECT_FALSE(driver_->shown("签约邀请"));
+    ASSERT_TRUE(driver_->click("CloseButton"));
+    EXPECT_FALSE(driver_->shown("PhoneArea"));
+
+    // The second volume's first chapter brings the publishing house's offer.
+    ASSERT_TRUE(RunUntil([&] { return OfferRows() > 0; }, 600000));
+    EXPECT_EQ(Comic().vol, 2);
+    EXPECT_EQ(Comic().word, 1);
+    EXPECT_GT(Comic().e_Book.numberSubscribers, 0);
+    EXPECT_GT(Assets::Script::GamerData::Instance().Game.Fans, fans0);
+    ASSERT_TRUE(driver_->click("PhoneButton"));
+    ASSERT_TRUE(driver_->click("消息"));
+    ASSERT_TRUE(driver_->click("DetailsButton"));
+    EXPECT_EQ(Comic().comicStart, ComicStart::Sale);
+    EXPECT_TRUE(driver_->shown("HouseGroup"));
+    EXPECT_FALSE(driver_->shown("TerraceGroup"));
+    Shot("05_contract_house");
+    ASSERT_TRUE(driver_->click("DivideButton"));
+    driver_->frame();
+    EXPECT_TRUE(Comic().agency.isSigningPhysicalBookAgency);
+    EXPECT_GT(Comic().signingPhysicalComicBook.bookDivideInto, 0);
+    EXPECT_EQ(OfferRows(), 0u);
+
+    // The second volume goes to its physical audit, is rated and queued.
+    ASSERT_TRUE(driver_->click("PhysicalAuditButton"));
+    EXPECT_FALSE(driver_->shown("PhoneArea"));
+    EXPECT_TRUE(driver_->shown("Review"));
+    driver_->advance(10500);
+    ASSERT_TRUE(driver_->shown("Rating"));
+    ASSERT_EQ(Comic().signingPhysicalComicBook.scores.size(), 1u);
+    ASSERT_EQ(EntityBooksData::Instance().waitingSale.size(), 1u);
+    EXPECT_EQ(EntityBooksData::Instance().waitingSale[0], ComicData::Instance().currentComic);
+    EXPECT_EQ(driver_->text("Media"), JsonData::Instance().ComicMedias[0].name);
+    Shot("06_rating_volume");
+    ASSERT_TRUE(driver_->click("ContinueButton"));
+    ASSERT_TRUE(driver_->shown("SalesChart"));
+}
+
+}  // namespace
