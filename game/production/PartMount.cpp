@@ -12,5 +12,14 @@ void PartMount::Awake() {
         engine::Log::Warning("PartMount: " + node()->name() + " has nowhere to go; it stays where it is.");
         return;
     }
-    if (target != node()->parent()) node()->SetParent(target);
+    if (target == node()->parent()) return;
+    // It keeps its place on the screen, wherever its new parent sits.
+    const engine::Rect before = node()->WorldRect();
+    if (!node()->SetParent(target)) return;
+    const engine::Rect frame = target->WorldRect();
+    engine::RectSpec spec;
+    spec.anchorMin = spec.anchorMax = {0, 0};
+    spec.offsetMin = {before.x - frame.x, before.y - frame.y};
+    spec.offsetMax = {spec.offsetMin.x + before.width, spec.offsetMin.y + before.height};
+    node()->SetRect(spec);
 }

@@ -5,8 +5,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 
-// Moves its node under `into` when it wakes, so a screen kept in a part file
-// of its own shows and hides with a panel of another part.
+// Moves its node under `into` when it wakes, keeping its place on the
+// screen, so a screen kept in a part file of its own shows and hides with a
+// panel of another part.
 class PartMount : public engine::Component {
 public:
     engine::NodeRef into;

@@ -20,7 +20,10 @@
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/Render_Audit_Region.h"
+#include "game/production/RenderSystem.h"
 #include "game/production/RoadScreens.h"
+#include "game/rules/SettlementRewardSystem.h"
+#include "engine/core/NumberText.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/state/ComicData.h"
@@ -240,6 +243,85 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     Shot("06_rating_volume");
     ASSERT_TRUE(driver_->click("ContinueButton"));
     ASSERT_TRUE(driver_->shown("SalesChart"));
+
+    // The chart sells the volume hour by hour over the four days of a medium comic.
+    auto* chart = driver_->find("SalesChart")->GetComponent<RenderSystem>();
+    auto* bars = driver_->find("SalesChart")->GetComponent<engine::BarChart>();
+    const auto& books = EntityBooksData::Instance();
+    const float rating = Comic().signingPhysicalComicBook.scores[0];
+    ASSERT_TRUE(RunUntil([&] { return chart->hour() == 1; }, 2000, 50));
+    EXPECT_EQ(chart->day(), 0);
+    EXPECT_FLOAT_EQ(books.scoreDatas[0], rating);
+    EXPECT_DOUBLE_EQ(bars->Value(0, 0), chart->hourlyParts()[0]);
+    ASSERT_TRUE(RunUntil([&] { return chart->day() == 1; }, 10000, 50));
+    EXPECT_EQ(chart->hour(), 0);
+    EXPECT_DOUBLE_EQ(bars->Value(0, 0), books.saleDatas[0]);
+    EXPECT_GT(books.saleDatas[0], 0);
+    EXPECT_NEAR(bars->Value(1, 0), rating, 0.05);
+    Shot("07_sales_day1");
+    ASSERT_TRUE(RunUntil([&] { return chart->day() == 3 && chart->hour() == 23; }, 40000, 50));
+    Shot("08_sales_day4");
+    const int sold = books.saleDatas[0] + books.saleDatas[1] + books.saleDatas[2] + books.saleDatas[3];
+    const float moneyBefore = Money();
+    ASSERT_TRUE(RunUntil([&] { return !driver_->shown("SalesChart"); }, 2000, 50));
+    const auto& terms = Comic().signingPhysicalComicBook;
+    EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
+    EXPECT_FLOAT_EQ(Money() - moneyBefore, terms.bookPrice * static_cast<float>(sold) * terms.bookDivideInto);
+    EXPECT_GT(Money(), moneyBefore);
+    EXPECT_EQ(RoadScreens::FirstText(driver_->find("SalesChart")->FindPath("Tooltip"))->text(),
+              "主人，漫画第2卷销售结束了，开始结算你的资金了");
+    EXPECT_TRUE(books.waitingSale.empty());
+    EXPECT_FALSE(chart->watching());
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(books.saleDatas[static_cast<std::size_t>(d)], 0);
+    // Later hours pay nothing more.
+    const float paid = Money();
+    driver_->advance(3000);
+    EXPECT_FLOAT_EQ(Money(), paid);
+
+    // The end: all three conditions hold, every timer stops and the summary shows.
+    ASSERT_GT(Comic().e_Book.score, 50);
+    ASSERT_TRUE(driver_->click("EndButton"));
+    EXPECT_FALSE(TimerManager::Instance().AllTimersStarted());
+    ASSERT_TRUE(driver_->shown("Summary"));
+    EXPECT_EQ(driver_->text("Name"), "星海漫游");
+    const auto settled = ComicData::Instance().currentComic;
+    const int subscribers = Comic().e_Book.numberSubscribers;
+    const int viewers = Comic().e_Book.numberViewers;
+    const float score = Comic().e_Book.score;
+    Shot("09_summary");
+
+    // The e-book settlement counts up; the reward screen pays on settling.
+    ASSERT_TRUE(driver_->click("NextButton"));
+    ASSERT_TRUE(driver_->shown("EBook"));
+    driver_->advance(2500);
+    const float profit = (1.0f - Comic().e_Book.terrace.Brokerage) * static_cast<float>(subscribers);
+    EXPECT_EQ(driver_->text("Profit"), engine::NumberText::Float(profit));
+    EXPECT_EQ(driver_->text("Share"), engine::NumberText::Float(Comic().e_Book.terrace.Brokerage));
+    Shot("10_ebook");
+    ASSERT_TRUE(driver_->click("NextButton"));
+    ASSERT_TRUE(driver_->shown("Reward"));
+    driver_->advance(2500);
+    Shot("11_reward");
+    SettlementRewardSystem rules;
+    const int fans = rules.CalculateRewardFans(score, viewers);
+    const int points = rules.CalculateRewardPoints(score);
+    EXPECT_EQ(driver_->text("Fans"), engine::NumberText::Float(static_cast<float>(fans)));
+    const float money = Money();
+    const float knowledge = Assets::Script::World::World_Data::Instance().knowledge->Value();
+    const int fansBefore = Assets::Script::GamerData::Instance().Game.Fans;
+    ASSERT_TRUE(driver_->click("SettleButton"));
+    EXPECT_FLOAT_EQ(Money(), money + profit);
+    EXPECT_EQ(Assets::Script::GamerData::Instance().Game.Fans, fansBefore + fans);
+    EXPECT_FLOAT_EQ(Assets::Script::World::World_Data::Instance().knowledge->Value(), knowledge + points);
+    EXPECT_FALSE(TimerManager::Instance().IsTimerExist("ComicData"));
+    EXPECT_FALSE(TimerManager::Instance().IsTimerExist("ComicNumber"));
+    ASSERT_EQ(ComicData::Instance().historyComic.size(), 1u);
+    EXPECT_EQ(ComicData::Instance().historyComic[0], settled);
+    EXPECT_NE(ComicData::Instance().currentComic, settled);
+    EXPECT_TRUE(Comic().name.empty());
+    EXPECT_TRUE(driver_->shown("NewComicForm"));
+    EXPECT_FALSE(driver_->shown("ComicPanel"));
+    Shot("12_after_settlement");
 }
 
 }  // namespace
