@@ -56,6 +56,9 @@ public:
     // (positive, neutral, negative) chances of a comment for a score.
     static std::tuple<float, float, float> CreateAuditorsComments(float overallRating);
 
+    // Draws and shows the four comments of one step for the score.
+    void RanderAuditorsAppraise(float overallRating);
+
     bool running() const { return running_; }
     int steps() const { return steps_; }
     float progress() const { return progressBarNum; }
@@ -68,7 +71,6 @@ private:
     void RenderVillainRuns(float progress);
     void RunnerFrame();
     void PlaceVillain(float progress);
-    void RanderAuditorsAppraise(float overallRating);
     void DisplayComments();
 
     TimerManager* gameTimer;
