@@ -1,5 +1,6 @@
 // The start-up pass over the shipped content, against just reading the bytes
 // of the same files. Goal: the pass takes under 5 times the plain read.
+// Pictures and songs decode on first use; what that costs is measured apart.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,6 +85,30 @@ void BM_StartupLoader(benchmark::State& state) {
     state.counters["ratio"] = pass / readSeconds;
 }
 BENCHMARK(BM_StartupLoader)->Unit(benchmark::kMillisecond);
+
+// The decoding the pass leaves for later: every picture and song it loaded,
+// used once (what a player meets spread over many screens).
+void BM_FirstUseOfEverything(benchmark::State& state) {
+    engine::AudioDevice::Ensure();
+    const engine::Resources& store = engine::Resources::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto holders = std::make_unique<Holders>();
+        LoadData(store, holders->Targets()).Run();
+        state.ResumeTiming();
+        std::size_t used = 0;
+        for (const auto* list : {&holders->images.Terrace, &holders->images.CharactersRun,
+                                 &holders->images.HoursIcons, &holders->images.Home,
+                                 &holders->houses.publishingHouseLogos, &holders->assistants.little_AssistantsImg})
+            for (const auto& s : *list) used += s->surface.get() != nullptr;
+        for (const auto& song : holders->music.songLibrary) used += song.audioClip->chunk() != nullptr;
+        benchmark::DoNotOptimize(used);
+        state.PauseTiming();
+        holders.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstUseOfEverything)->Unit(benchmark::kMillisecond);
 
 // Just reading the bytes of the same files, for comparison.
 void BM_ReadBytesOnly(benchmark::State& state) {

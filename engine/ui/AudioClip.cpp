@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/AudioHeader.h"
 
 namespace engine {
 
@@ -47,6 +48,25 @@ bool AudioDevice::Ensure() {
 
 bool AudioDevice::IsOpen() { return g_open; }
 
+namespace {
+
+// Why these bytes cannot become a clip before anything is decoded, if they cannot.
+std::string Refusal(const void* data, std::size_t size) {
+    if (!AudioDevice::IsOpen()) return "no audio device";
+    if (!data || size == 0) return "empty data";
+    if (size > static_cast<std::size_t>(INT32_MAX)) return "file too large";
+    return {};
+}
+
+Mix_Chunk* DecodeChunk(const void* data, std::size_t size, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk && error) *error = Mix_GetError();
+    return chunk;
+}
+
+}  // namespace
+
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name_(std::move(name)), chunk_(chunk) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -57,28 +77,46 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name_(std::move(name)
     }
 }
 
+AudioClip::AudioClip(std::string name, std::vector<unsigned char> encoded, double lengthSeconds)
+    : name_(std::move(name)), encoded_(std::move(encoded)), lengthSeconds_(lengthSeconds) {}
+
 AudioClip::~AudioClip() {
     if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
 }
 
+Mix_Chunk* AudioClip::chunk() const {
+    std::call_once(once_, [this] { DecodeOnce(); });
+    return chunk_;
+}
+
+void AudioClip::DecodeOnce() const {
+    if (chunk_ || encoded_.empty()) return;
+    std::string why = Refusal(encoded_.data(), encoded_.size());
+    if (why.empty()) chunk_ = DecodeChunk(encoded_.data(), encoded_.size(), &why);
+    if (!chunk_) Log::Error("Failed to load audio: " + name_ + " (" + why + ")");
+    std::vector<unsigned char>().swap(encoded_);  // the samples are all we need from now on
+}
+
 std::shared_ptr<AudioClip> AudioClip::Decode(const void* data, std::size_t size, std::string_view name,
                                              std::string* error) {
-    auto fail = [&](std::string why) -> std::shared_ptr<AudioClip> {
+    std::string why = Refusal(data, size);
+    Mix_Chunk* chunk = why.empty() ? DecodeChunk(data, size, &why) : nullptr;
+    if (!chunk) {
         if (error) *error = std::move(why);
         return nullptr;
-    };
-    if (!AudioDevice::IsOpen()) return fail("no audio device");
-    if (!data || size == 0) return fail("empty data");
-    if (size > static_cast<std::size_t>(INT32_MAX)) return fail("file too large");
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) return fail(Mix_GetError());
+    }
     return std::make_shared<AudioClip>(std::string(name), chunk);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(const void* data, std::size_t size, std::string_view name) {
     AudioDevice::Ensure();
-    std::string why;
+    std::string why = Refusal(data, size);
+    if (why.empty()) {
+        if (auto seconds = ReadAudioSeconds(data, size)) {
+            const auto* b = static_cast<const unsigned char*>(data);
+            return std::make_shared<AudioClip>(std::string(name), std::vector<unsigned char>(b, b + size), *seconds);
+        }
+    }
     auto clip = Decode(data, size, name, &why);
     if (!clip) Log::Error("Failed to load audio: " + std::string(name) + " (" + why + ")");
     return clip;

@@ -2,39 +2,52 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
 namespace engine {
 
-// Decoded audio, ready to play on the mixer. Shared by every source that
-// plays it; the samples are freed with the last holder.
+// Audio ready to play on the mixer. Shared by every source that plays it;
+// the samples are freed with the last holder. A clip loaded from an OGG or
+// WAV file keeps the file and decodes it the first time its samples are
+// asked for (its first play); its length is known from the header before.
 class AudioClip {
 public:
     AudioClip(std::string name, Mix_Chunk* chunk);  // takes the chunk
+    // Keeps the encoded file to decode on first use; `lengthSeconds` is what
+    // its header declares.
+    AudioClip(std::string name, std::vector<unsigned char> encoded, double lengthSeconds);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    // Length in seconds at the mixer's output rate.
+    // Length in seconds at the mixer's output rate; never needs the samples.
     double length() const { return lengthSeconds_; }
-    Mix_Chunk* chunk() const { return chunk_; }
+    // The samples, decoded on the first call (once, from any thread). Null when
+    // the file will not decode (logged once) or there is no audio device.
+    Mix_Chunk* chunk() const;
 
-    // Decodes a whole file (OGG, WAV, MP3) at once. Null, with the file's name
-    // in the log, when it is missing or not audio.
+    // Loads a whole file (OGG, WAV, MP3). Null, with the file's name in the log,
+    // when it is missing or not audio. OGG and WAV decode on first use.
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     static std::shared_ptr<AudioClip> LoadFromBytes(const void* data, std::size_t size, std::string_view name);
-    // As LoadFromBytes, without logging: a failure leaves its reason in *error.
+    // Decodes now, without logging: a failure leaves its reason in *error.
     // Safe off the main thread once the device is open.
     static std::shared_ptr<AudioClip> Decode(const void* data, std::size_t size, std::string_view name,
                                              std::string* error);
 
 private:
+    void DecodeOnce() const;
+
     std::string name_;
-    Mix_Chunk* chunk_ = nullptr;
+    mutable std::once_flag once_;
+    mutable Mix_Chunk* chunk_ = nullptr;
+    mutable std::vector<unsigned char> encoded_;
     double lengthSeconds_ = 0;
 };
 

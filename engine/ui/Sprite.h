@@ -5,30 +5,32 @@
 #include <string>
 #include <string_view>
 
-struct SDL_Surface;
+#include "engine/ui/LazySurface.h"
 
 namespace engine {
 
-// A decoded image. The pixels live in an SDL surface (32-bit RGBA) that the
-// sprite owns; decoding works headless, the renderer turns it into a texture
-// when it first draws it.
+// An image. Its size is known from the moment it loads; the pixels (an SDL
+// surface, 32-bit RGBA, owned by the sprite) are decoded the first time
+// something reads `surface`, so loading a folder of pictures costs little
+// more than reading the files. Decoding works headless; the renderer turns
+// the pixels into a texture when it first draws the sprite.
 struct SpriteData {
     std::string path;  // asset path or file it came from (for logs)
     int width = 0;
     int height = 0;
-    SDL_Surface* surface = nullptr;  // owned, freed with the sprite
+    LazySurface surface;  // freed with the sprite
 
     SpriteData() = default;
     SpriteData(const SpriteData&) = delete;
     SpriteData& operator=(const SpriteData&) = delete;
-    ~SpriteData();
 };
 
 using Sprite = std::shared_ptr<const SpriteData>;
 
 // Loads an image asset by its relative "/" path without extension through
 // the asset index. Null, with a "Failed to load image: <path>" error logged,
-// when it is missing or unreadable.
+// when it is missing or unreadable. A PNG or JPEG whose header reads is kept
+// encoded until first use; any other format is decoded at once.
 Sprite LoadSprite(std::string_view assetPath);
 // Loads an image file (PNG, JPEG, ...) straight from disk, e.g. a mod's
 // picture named by a file URL. Null with a logged error when unreadable.

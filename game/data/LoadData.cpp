@@ -1,17 +1,10 @@
 #include "game/data/LoadData.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <functional>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/AudioClip.h"
 #include "game/data/Convert_images.h"
 
 namespace {
@@ -41,23 +34,6 @@ std::atomic<bool> g_passRan{false};
 using Assets::Script::Utility::Convert_images;
 using Texture = ResourceManager::Texture;
 
-// Runs job(0..count-1) on a few worker threads and waits for all of them.
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job) {
-    const std::size_t workers = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) engine::RunGuarded("Preload", [&] { job(i); });
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t w = 1; w < workers; ++w)
-        threads.emplace_back([&] {
-            work();
-            SDL_TLSCleanup();  // SDL keeps error texts per thread; free this worker's
-        });
-    work();
-    for (auto& t : threads) t.join();
-}
-
 }  // namespace
 
 LoadData::Targets LoadData::Targets::Shared() {
@@ -85,75 +61,16 @@ void LoadData::Run() {
     if (!targets_) targets_.emplace(Targets::Shared());
     cutePets_.clear();
     engine::RunGuarded("LoadJsonData", [&] { LoadJsonData(); });
-    engine::RunGuarded("Preload", [&] { Preload(); });
     engine::RunGuarded("LoadIamgePath", [&] { LoadIamgePath(); });
     engine::RunGuarded("LoadLittleAssistantInfo", [&] { LoadLittleAssistantInfo(); });
     engine::RunGuarded("LoadMusicPacks", [&] { LoadMusicPacks(); });
     engine::RunGuarded("LoadPlayeGame", [&] { LoadPlayeGame(); });
-    preloadedImages_.clear();
-    MusicLoad.UsePreloaded({});
-}
-
-void LoadData::Preload() {
-    using Assets::Script::Mod::MusicPacks::ModOption;
-    const engine::Resources& store = resources_.Store();
-    std::vector<std::string> images;
-    for (const auto& t : targets_->json.Terraces) images.push_back(t.img);
-    for (const auto& h : targets_->houses.publishingHouses) images.push_back(h.logo);
-    for (const char* folder : {CHARACTERSRUN_PATH, CUTE_PETS_PATH, HOURSICONS_PATH, HOME_PATH})
-        for (auto& p : GetTargetPath(folder)) images.push_back(std::move(p));
-    std::sort(images.begin(), images.end());
-    images.erase(std::unique(images.begin(), images.end()), images.end());
-
-    std::vector<std::string> songs;
-    for (const engine::AssetEntry* entry : store.List(MUSIC_PACKS_PATH, engine::AssetKind::Text)) {
-        try {
-            auto option = engine::json::Parse<ModOption>(store.ReadText(entry->path).value_or(""));
-            if (!option.name) continue;
-            for (const auto& n : option.crookedNames) {
-                std::string path = std::string(MUSIC_PACKS_PATH) + "/" + *option.name + "/" + n;
-                if (store.Find(path, engine::AssetKind::Audio)) songs.push_back(std::move(path));
-            }
-        } catch (const std::exception&) {
-            // the pack's own step reports it
-        }
-    }
-    if (!songs.empty()) engine::AudioDevice::Ensure();
-
-    std::vector<Texture> textures(images.size());
-    std::vector<engine::AudioClipPtr> clips(songs.size());
-    // Biggest files first, so the long decodes do not start last.
-    std::vector<std::pair<std::uintmax_t, std::size_t>> order;
-    auto sizeOf = [&](const std::string& path, engine::AssetKind kind) -> std::uintmax_t {
-        std::error_code ec;
-        const engine::AssetEntry* e = store.Find(path, kind);
-        auto n = e ? std::filesystem::file_size(e->file, ec) : 0;
-        return ec ? 0 : n;
-    };
-    for (std::size_t i = 0; i < images.size(); ++i) order.emplace_back(sizeOf(images[i], engine::AssetKind::Image), i);
-    for (std::size_t k = 0; k < songs.size(); ++k)
-        order.emplace_back(sizeOf(songs[k], engine::AssetKind::Audio), images.size() + k);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    ParallelFor(order.size(), [&](std::size_t n) {
-        const std::size_t i = order[n].second;
-        if (i < images.size()) {
-            textures[i] = resources_.LoadCoverImage(images[i]);
-            return;
-        }
-        const std::size_t k = i - images.size();
-        if (auto bytes = store.ReadBytes(songs[k], engine::AssetKind::Audio))
-            clips[k] = engine::AudioClip::Decode(bytes->data(), bytes->size(), songs[k], nullptr);
-    });
-    for (std::size_t i = 0; i < images.size(); ++i) preloadedImages_[images[i]] = textures[i];
-    std::map<std::string, engine::AudioClipPtr> decoded;
-    for (std::size_t k = 0; k < songs.size(); ++k)
-        if (clips[k]) decoded[songs[k]] = clips[k];
-    MusicLoad.UsePreloaded(std::move(decoded));
+    images_.clear();
 }
 
 Texture LoadData::Fetch(const std::string& path) {
-    if (auto it = preloadedImages_.find(path); it != preloadedImages_.end()) return it->second;
-    return resources_.LoadCoverImage(path);
+    if (auto it = images_.find(path); it != images_.end()) return it->second;
+    return images_[path] = resources_.LoadCoverImage(path);
 }
 
 template <class T>

@@ -62,14 +62,13 @@ private:
     std::vector<std::string> GetTargetPath(const std::string& path) const;
     void LoadLogos(const std::vector<std::string>& paths, std::vector<engine::Sprite>& target);
     std::vector<engine::Sprite> LoadFolderSprites(const std::string& folder);
-    // Decodes the pass's pictures and built-in songs side by side up front;
-    // the steps then take them in their own order with their own logs.
-    void Preload();
+    // A picture of this pass, read once however many lists show it. Pictures
+    // and songs decode on first use, so the pass only reads files and headers.
     ResourceManager::Texture Fetch(const std::string& path);
 
     const engine::Resources* store_ = nullptr;
     ResourceManager resources_;
     std::optional<Targets> targets_;  // the shared holders are looked up when the pass runs
     std::vector<engine::Sprite> cutePets_;
-    std::map<std::string, ResourceManager::Texture> preloadedImages_;  // listed once, shared by both holders that show them
+    std::map<std::string, ResourceManager::Texture> images_;  // by path, missing ones included (logged once)
 };

@@ -58,10 +58,8 @@ void MusicLoad::LoadSingleMusic(const std::string& crookedName, const std::strin
     if (isOfficial) {
         const std::string fileName = Slashes(Join(path, crookedName));
         engine::Log::Info("音乐路径名：" + fileName);
-        if (auto it = preloaded_.find(fileName); it != preloaded_.end()) {
-            song.audioClip = std::move(it->second);
-            preloaded_.erase(it);
-        } else if (auto bytes = Store().ReadBytes(fileName, engine::AssetKind::Audio)) {
+        // The song keeps its file and decodes on first play.
+        if (auto bytes = Store().ReadBytes(fileName, engine::AssetKind::Audio)) {
             song.audioClip = engine::AudioClip::LoadFromBytes(bytes->data(), bytes->size(), fileName);
         }
         if (!song.audioClip) {

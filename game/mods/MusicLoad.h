@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,15 +31,10 @@ public:
                          SongCallback callback);
     void LoadMusicFromFile(const std::string& fullPath, ClipCallback callback);
 
-    // Built-in songs already decoded elsewhere (the start-up pass decodes them
-    // side by side), by asset path; each is taken once, in place of reading it.
-    void UsePreloaded(std::map<std::string, engine::AudioClipPtr> clips) { preloaded_ = std::move(clips); }
-
 private:
     const engine::Resources& Store() const { return store_ ? *store_ : engine::Resources::Instance(); }
 
     const engine::Resources* store_ = nullptr;
-    std::map<std::string, engine::AudioClipPtr> preloaded_;
 };
 
 }  // namespace Assets::Script::Mod::MusicPacks

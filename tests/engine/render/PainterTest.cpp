@@ -1,11 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::render {
 namespace {
+
+// A solid picture encoded as PNG.
+std::vector<unsigned char> Png(int w, int h, uint32_t rgba) {
+    auto file = std::filesystem::temp_directory_path() / "h10_lazy_draw.png";
+    EXPECT_EQ(IMG_SavePNG(SolidSprite(w, h, rgba)->surface, file.string().c_str()), 0);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return b;
+}
 
 // A software renderer over a black RGBA surface.
 class Canvas : public ::testing::Test {
@@ -108,6 +126,39 @@ TEST_F(Canvas, UnchangedLabelIsRasterisedOnce) {
     EXPECT_GT(Lit({0, 0, 200, 60}), 50);
     painter_->DrawText("第二卷", style, {0, 0, 200, 60});
     EXPECT_EQ(TextRasterizer::Count(), before + 1);
+}
+
+TEST_F(Canvas, APictureDecodesOnItsFirstDrawAndABrokenOneDrawsTheCheck) {
+    LogCapture log;
+    auto good = Png(8, 8, 0x00ff00ff);
+    Sprite green = LoadSpriteFromBytes(good.data(), good.size(), "green");
+    auto bad = good;
+    bad.resize(33);  // signature and IHDR only
+    bad.insert(bad.end(), 40, 0x5a);
+    Sprite broken = LoadSpriteFromBytes(bad.data(), bad.size(), "broken");
+    ASSERT_TRUE(green && broken);
+
+    painter_->DrawSprite(green, {0, 0, 40, 40}, Color{1, 1, 1, 1});
+    painter_->DrawSprite(broken, {60, 0, 40, 40}, Color{1, 1, 1, 1});
+    painter_->DrawSprite(broken, {60, 40, 20, 20}, Color{1, 1, 1, 1});  // another size: still one decode
+    painter_->EndFrame();
+    auto magenta = [&](int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                SDL_Color c = At(x, y);
+                n += c.r > 200 && c.g < 50 && c.b > 200;
+            }
+        return n;
+    };
+    EXPECT_GT(At(20, 20).g, 200);
+    EXPECT_LT(At(20, 20).r, 50);
+    EXPECT_GT(magenta(60, 0, 40, 40), 400);
+    EXPECT_GT(magenta(60, 40, 20, 20), 100);
+    int errors = 0;
+    for (const auto& e : log.Entries()) errors += e.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load image: broken"));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "engine/ui/ImageHeader.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+uint32_t Be32(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+uint32_t Be16(const unsigned char* p) { return uint32_t{p[0]} << 8 | uint32_t{p[1]}; }
+
+std::optional<ImageSize> Sized(uint32_t w, uint32_t h) {
+    // PNG allows up to 2^31-1; anything of zero size is not a picture.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
+    return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+std::optional<ImageSize> PngSize(const unsigned char* b, std::size_t n) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < 33 || std::memcmp(b, kSignature, 8) != 0) return std::nullopt;
+    // IHDR must come first and is always 13 bytes long.
+    if (Be32(b + 8) != 13 || std::memcmp(b + 12, "IHDR", 4) != 0) return std::nullopt;
+    return Sized(Be32(b + 16), Be32(b + 20));
+}
+
+bool IsFrameHeader(unsigned char marker) {
+    // SOF0..SOF15, except DHT (C4), JPG (C8) and DAC (CC) which share the range.
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+std::optional<ImageSize> JpegSize(const unsigned char* b, std::size_t n) {
+    if (n < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
+    std::size_t i = 2;
+    while (i + 1 < n) {
+        if (b[i] != 0xff) return std::nullopt;  // segments follow each other without gaps
+        while (i + 1 < n && b[i + 1] == 0xff) ++i;  // fill bytes
+        if (i + 1 >= n) break;
+        const unsigned char marker = b[i + 1];
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {  // no length of their own
+            i += 2;
+            continue;
+        }
+        if (marker == 0xd9 || marker == 0xda || i + 4 > n) return std::nullopt;  // image data before a frame
+        const std::size_t length = Be16(b + i + 2);
+        if (length < 2) return std::nullopt;
+        if (IsFrameHeader(marker)) {
+            if (length < 7 || i + 9 > n) return std::nullopt;
+            return Sized(Be16(b + i + 7), Be16(b + i + 5));  // height 0 (set later by DNL) is refused
+        }
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> ReadImageSize(const void* data, std::size_t size) {
+    if (!data) return std::nullopt;
+    const auto* b = static_cast<const unsigned char*>(data);
+    if (auto png = PngSize(b, size)) return png;
+    return JpegSize(b, size);
+}
+
+}  // namespace engine
