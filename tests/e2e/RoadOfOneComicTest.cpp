@@ -20,7 +20,9 @@
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/Render_Audit_Region.h"
+#include "game/production/ContractOfferBoard.h"
 #include "game/production/RenderSystem.h"
+#include "game/production/PlatformAuditStarter.h"
 #include "game/production/RoadScreens.h"
 #include "game/rules/SettlementRewardSystem.h"
 #include "engine/core/NumberText.h"
@@ -322,6 +324,82 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     EXPECT_TRUE(driver_->shown("NewComicForm"));
     EXPECT_FALSE(driver_->shown("ComicPanel"));
     Shot("12_after_settlement");
+}
+
+// The hub's own layout with the road's screens mounted where the test hub
+// mounts them: every part binds, only the reader feed is not there yet.
+TEST(RoadInTheHubTest, TheRoadsScreensMountInTheHub) {
+    engine::testing::Driver driver;
+    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
+        auto text = engine::Resources::Instance().ReadText(path);
+        if (path != "scenes/GameMain" || !text) return text;
+        auto hub = engine::json::Json::parse(*text);
+        auto& canvas = hub["nodes"][0]["children"];
+        const auto area = [&](const char* name) -> engine::json::Json& {
+            for (auto& n : canvas)
+                if (n.value("name", "") == name) return n;
+            throw std::runtime_error(name);
+        };
+        const engine::json::Json rect = area("ProductionArea")["rect"];
+        if (!area("ProductionArea").contains("include")) area("ProductionArea")["include"] = "parts/ProductionPanel";
+        if (!area("PhoneArea").contains("include")) area("PhoneArea")["include"] = "parts/PhonePanel";
+        area("PhoneArea")["active"] = false;
+        std::size_t at = 0;
+        while (canvas[at].value("name", "") != "PhoneArea") ++at;
+        const engine::json::Json mounts = engine::json::Json::parse(R"([
+            {"name": "AuditArea", "include": "parts/AuditPanel", "components": [{"type": "AuditHandOver",
+             "audit": "Canvas/AuditArea/Audit", "picker": "Canvas/ProductionArea/Production/ComicProcess/PlatformPanel"}]},
+            {"name": "SalesArea", "include": "parts/SalesChart"},
+            {"name": "SettlementArea", "include": "parts/SettlementScreens", "components": [{"type": "PartMount",
+             "into": "Canvas/ProductionArea/Production/ComicProcess/EndComicRegion"}]}])");
+        for (std::size_t i = 0; i < mounts.size(); ++i) {
+            auto node = mounts[i];
+            node["rect"] = rect;
+            canvas.insert(canvas.begin() + static_cast<std::ptrdiff_t>(at + i), node);
+        }
+        return hub.dump();
+    });
+    LoadData loader;
+    loader.Run();
+    {
+        using namespace Assets::Script;
+        auto& world = World::World_Data::Instance();
+        world.Money = world._observable.Ref<float>(1000, "Money");
+        world.knowledge = world._observable.Ref<float>(0, "knowledge");
+        auto& clock = World_Timer::Instance();
+        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+        auto& gamer = GamerData::Instance();
+        gamer.Game = GameType{};
+        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
+        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+    }
+    engine::LogCapture log;
+    ASSERT_TRUE(driver.load("GameMain"));
+    for (const auto& e : log.Entries()) {
+        if (e.text.find("ReviewsArea") != std::string::npos) continue;
+        for (const char* part : {"AuditPanel", "RatingPanel", "PhonePanel", "ContractPanel", "SalesChart", "SettlementScreens"})
+            EXPECT_EQ(e.text.find(part), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find("PartMount"), std::string::npos) << e.text;
+    }
+    // The phone's message list takes the offers the production panel posts.
+    engine::Node* app = driver.find("MessageApp");
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(app->GetComponent<ContractOfferBoard>(), nullptr);
+    Terrace terrace;
+    terrace.Name = "星河漫读";
+    app->GetComponent<ContractOfferBoard>()->RenderTerraceMessageList(terrace);
+    driver.find("PhoneArea")->SetActive(true);
+    driver.frame();
+    EXPECT_TRUE(driver.shown("消息"));
+    const auto dir = std::filesystem::temp_directory_path() / "road_shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(driver.screenshot((dir / "13_hub_phone.png").string()));
+    // The audit answers the picker of the hub's production panel.
+    engine::Node* picker = driver.find("PlatformPanel");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_NE(picker->GetComponent<PlatformAuditStarter>(), nullptr);
+    EXPECT_NE(driver.find("EndComicRegion")->FindPath("SettlementArea/Settlement"), nullptr);
+    TimerManager::Instance().StopAllTimers();
 }
 
 }  // namespace

@@ -99,13 +99,15 @@ TEST_F(SalesChartTest, EachEntrySellsForItsDaysAndIsPaidOnce) {
         const float before = Money();
         Hour(24 * c.days - 1);
         for (int d = 0; d < 5; ++d) sold += Books().saleDatas[static_cast<std::size_t>(d)];
-        if (c.days > 5) sold = -1;  // a longer sale starts a new row of days; checked by the sum below
+        if (c.days > 5) sold = -1;  // a longer sale starts a new row of five days
         EXPECT_FLOAT_EQ(Money(), before);
         EXPECT_EQ(Queue().size(), 1u);
         Hour();  // the last hour of the last day
         EXPECT_TRUE(Queue().empty());
         const auto& terms = comic->signingPhysicalComicBook;
-        if (sold >= 0) EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
+        if (sold >= 0) {
+            EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
+        }
         EXPECT_GT(terms.bookSalesValue, 0);
         EXPECT_FLOAT_EQ(Money() - before, terms.bookPrice * terms.bookSalesValue * terms.bookDivideInto);
         EXPECT_EQ(tooltip->text(), "主人，漫画第2卷销售结束了，开始结算你的资金了");
