@@ -326,39 +326,10 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     Shot("12_after_settlement");
 }
 
-// The hub's own layout with the road's screens mounted where the test hub
-// mounts them: every part binds, only the reader feed is not there yet.
+// The hub's own layout mounts the road's screens: every part binds, only the
+// reader feed is not there yet.
 TEST(RoadInTheHubTest, TheRoadsScreensMountInTheHub) {
     engine::testing::Driver driver;
-    engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
-        auto text = engine::Resources::Instance().ReadText(path);
-        if (path != "scenes/GameMain" || !text) return text;
-        auto hub = engine::json::Json::parse(*text);
-        auto& canvas = hub["nodes"][0]["children"];
-        const auto area = [&](const char* name) -> engine::json::Json& {
-            for (auto& n : canvas)
-                if (n.value("name", "") == name) return n;
-            throw std::runtime_error(name);
-        };
-        const engine::json::Json rect = area("ProductionArea")["rect"];
-        if (!area("ProductionArea").contains("include")) area("ProductionArea")["include"] = "parts/ProductionPanel";
-        if (!area("PhoneArea").contains("include")) area("PhoneArea")["include"] = "parts/PhonePanel";
-        area("PhoneArea")["active"] = false;
-        std::size_t at = 0;
-        while (canvas[at].value("name", "") != "PhoneArea") ++at;
-        const engine::json::Json mounts = engine::json::Json::parse(R"([
-            {"name": "AuditArea", "include": "parts/AuditPanel", "components": [{"type": "AuditHandOver",
-             "audit": "Canvas/AuditArea/Audit", "picker": "Canvas/ProductionArea/Production/ComicProcess/PlatformPanel"}]},
-            {"name": "SalesArea", "include": "parts/SalesChart"},
-            {"name": "SettlementArea", "include": "parts/SettlementScreens", "components": [{"type": "PartMount",
-             "into": "Canvas/ProductionArea/Production/ComicProcess/EndComicRegion"}]}])");
-        for (std::size_t i = 0; i < mounts.size(); ++i) {
-            auto node = mounts[i];
-            node["rect"] = rect;
-            canvas.insert(canvas.begin() + static_cast<std::ptrdiff_t>(at + i), node);
-        }
-        return hub.dump();
-    });
     LoadData loader;
     loader.Run();
     {

@@ -1,0 +1,91 @@
+// The shipped scenes as a player walks them: from the loading screen through a
+// new game into the hub, and one comic from the form to its rating, all in
+// the real hub layout with every panel mounted where the game mounts it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "game/state/ComicData.h"
+#include "game/time/TimerManager.h"
+#include "tests/e2e/ShellRoad.h"
+
+namespace {
+
+using engine::SceneManager;
+
+void Shot(engine::testing::Driver& d, const char* name) {
+    const char* dir = std::getenv("GAME_SHOTS_DIR");
+    if (dir && *dir) EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
+}
+
+const ComicType& Comic() { return *ComicData::Instance().currentComic; }
+
+TEST(GameRoad, OneComicThroughTheShippedHub) {
+    shellroad::FreshProcessState();
+    engine::testing::Driver d;
+    ASSERT_TRUE(d.load("Load"));
+    d.advance(8000);
+    ASSERT_EQ(SceneManager::Current(), "MainMenu");
+    ASSERT_TRUE(d.click("NewGameButton"));
+    d.frame();
+    d.advance(3100);
+    d.frame();
+    ASSERT_EQ(SceneManager::Current(), "CreateGamer");
+    ASSERT_TRUE(d.type("NameInput", "林小画"));
+    ASSERT_TRUE(d.click("ConfirmButton"));
+    d.frame();
+    ASSERT_EQ(SceneManager::Current(), "GameMain");
+
+    // The hub opens on the home view; the production area waits for its button.
+    EXPECT_FALSE(d.shown("ProductionArea"));
+    EXPECT_FALSE(d.shown("PhoneArea"));
+    Shot(d, "01_hub");
+    ASSERT_TRUE(d.click("ProductionButton"));
+    EXPECT_TRUE(d.shown("NewComicForm"));
+
+    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
+        ASSERT_TRUE(d.click(list));
+        ASSERT_TRUE(d.click("item"));
+        ASSERT_TRUE(d.click("SureButton"));
+    }
+    ASSERT_TRUE(d.click("CoverButton"));
+    ASSERT_TRUE(d.click("TileTemplate"));
+    ASSERT_TRUE(d.type("NameInput", "星海漫游"));
+    Shot(d, "02_form");
+    ASSERT_TRUE(d.click("StartButton"));
+    EXPECT_EQ(Comic().name, "星海漫游");
+    EXPECT_TRUE(d.shown("ComicPanel"));
+
+    // Run the clock until the outline is done and the knowledge panel asks.
+    ASSERT_TRUE(d.click("ClockButton"));
+    for (int i = 0; i < 200 && !d.shown("KnowledgeInput"); ++i) d.advance(1000);
+    ASSERT_TRUE(d.shown("KnowledgeInput"));
+    EXPECT_GE(Comic().Progress, 100.0f);
+    ASSERT_TRUE(d.click("Option1"));
+    ASSERT_TRUE(d.click("ConfirmButton"));
+    ASSERT_TRUE(d.shown("PlatformPanel"));
+    Shot(d, "03_platforms");
+    ASSERT_TRUE(d.click("平台1"));
+    ASSERT_TRUE(d.click("SubmitButton"));
+    EXPECT_EQ(Comic().comicStart, ComicStart::Published);
+
+    // The audit of the hub's own audit area answers the picker, then the rating.
+    d.advance(3000);
+    EXPECT_TRUE(d.shown("Review"));
+    Shot(d, "04_audit");
+    d.advance(9000);
+    EXPECT_TRUE(d.shown("Rating"));
+    EXPECT_GT(Comic().e_Book.score, 0.0f);
+    Shot(d, "05_rating");
+
+    ASSERT_TRUE(d.click("PhoneButton"));
+    EXPECT_TRUE(d.shown("MessageApp"));
+    Shot(d, "06_phone");
+    TimerManager::Instance().StopAllTimers();
+}
+
+}  // namespace
