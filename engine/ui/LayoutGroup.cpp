@@ -12,31 +12,31 @@ namespace {
 // Puts a child's top-left corner at (x, y) of the parent with size (w, h),
 // anchored to the parent's top left.
 void PlaceChild(Node& child, float x, float y, float w, float h) {
-    RectSpec spec;
-    spec.anchorMin = {0, 0};
-    spec.anchorMax = {0, 0};
-    spec.offsetMin = {x, y};
-    spec.offsetMax = {x + w, y + h};
-    if (!(child.rect() == spec)) child.SetRect(spec);
+    RectSpec placed;
+    placed.anchorMin = {0, 0};
+    placed.anchorMax = {0, 0};
+    placed.offsetMin = {x, y};
+    placed.offsetMax = {x + w, y + h};
+    if (!(child.rect() == placed)) child.SetRect(placed);
 }
 
 Rect SizeIn(const Node& child, const Rect& parent) { return child.rect().Resolve(parent); }
 
 // Grows or shrinks the node (keeping its top-left corner) to `extent` along one axis.
 void Fit(Node& node, bool verticalAxis, float extent) {
-    RectSpec spec = node.rect();
+    RectSpec placed = node.rect();
     Rect parent = node.parent() ? node.parent()->WorldRect() : Rect{0, 0, kReferenceWidth, kReferenceHeight};
-    Rect now = spec.Resolve(parent);
+    Rect now = placed.Resolve(parent);
     if (verticalAxis) {
         float delta = extent - now.height;
         if (std::fabs(delta) < 0.01f) return;
-        spec.offsetMax.y += delta;
+        placed.offsetMax.y += delta;
     } else {
         float delta = extent - now.width;
         if (std::fabs(delta) < 0.01f) return;
-        spec.offsetMax.x += delta;
+        placed.offsetMax.x += delta;
     }
-    node.SetRect(spec);
+    node.SetRect(placed);
 }
 
 }  // namespace
