@@ -34,15 +34,15 @@ void ScrollList::Apply() {
     // the layout gave it stays its resting place.
     float delta = position_ - appliedShift_;
     if (delta == 0) return;
-    RectSpec spec = c->rect();
+    RectSpec placed = c->rect();
     if (vertical) {
-        spec.offsetMin.y -= delta;
-        spec.offsetMax.y -= delta;
+        placed.offsetMin.y -= delta;
+        placed.offsetMax.y -= delta;
     } else {
-        spec.offsetMin.x -= delta;
-        spec.offsetMax.x -= delta;
+        placed.offsetMin.x -= delta;
+        placed.offsetMax.x -= delta;
     }
-    c->SetRect(spec);
+    c->SetRect(placed);
     appliedShift_ = position_;
 }
 

@@ -17,9 +17,9 @@ void PartMount::Awake() {
     const engine::Rect before = node()->WorldRect();
     if (!node()->SetParent(target)) return;
     const engine::Rect frame = target->WorldRect();
-    engine::RectSpec spec;
-    spec.anchorMin = spec.anchorMax = {0, 0};
-    spec.offsetMin = {before.x - frame.x, before.y - frame.y};
-    spec.offsetMax = {spec.offsetMin.x + before.width, spec.offsetMin.y + before.height};
-    node()->SetRect(spec);
+    engine::RectSpec placed;
+    placed.anchorMin = placed.anchorMax = {0, 0};
+    placed.offsetMin = {before.x - frame.x, before.y - frame.y};
+    placed.offsetMax = {placed.offsetMin.x + before.width, placed.offsetMin.y + before.height};
+    node()->SetRect(placed);
 }

@@ -157,11 +157,11 @@ void Render_Audit_Region::PlaceVillain(float progress) {
     const float y = frame.y + frame.height / 2 - kFigureHeight;
     const engine::Rect own = figure->WorldRect();
     const engine::Rect parent = figureParent->WorldRect();
-    engine::RectSpec spec;
-    spec.anchorMin = spec.anchorMax = {0, 0};
-    spec.offsetMin = {x - parent.x - own.width / 2, y - parent.y - own.height / 2};
-    spec.offsetMax = {spec.offsetMin.x + own.width, spec.offsetMin.y + own.height};
-    figure->SetRect(spec);
+    engine::RectSpec placed;
+    placed.anchorMin = placed.anchorMax = {0, 0};
+    placed.offsetMin = {x - parent.x - own.width / 2, y - parent.y - own.height / 2};
+    placed.offsetMax = {placed.offsetMin.x + own.width, placed.offsetMin.y + own.height};
+    figure->SetRect(placed);
 }
 
 void Render_Audit_Region::RanderAuditorsAppraise(float overallRating) {

@@ -23,17 +23,17 @@ protected:
         review = &host.AddChild("Review");
         review->SetActive(false);
         engine::Node& frame = review->AddChild("BarFrame");
-        engine::RectSpec spec;
-        spec.anchorMin = spec.anchorMax = {0, 0};
-        spec.offsetMin = {100, 500};
-        spec.offsetMax = {854, 640};
-        frame.SetRect(spec);
+        engine::RectSpec placed;
+        placed.anchorMin = placed.anchorMax = {0, 0};
+        placed.offsetMin = {100, 500};
+        placed.offsetMax = {854, 640};
+        frame.SetRect(placed);
         engine::Node& bar = frame.AddChild("Bar");
         audit->ProgressBar = &bar.AddComponent<engine::Image>();
         engine::Node& runner = frame.AddChild("Runner");
-        spec.offsetMin = {0, 0};
-        spec.offsetMax = {96, 96};
-        runner.SetRect(spec);
+        placed.offsetMin = {0, 0};
+        placed.offsetMax = {96, 96};
+        runner.SetRect(placed);
         audit->Villain = &runner.AddComponent<engine::Image>();
         runner.SetActive(false);
         for (int i = 0; i < 4; ++i) {
