@@ -51,7 +51,7 @@ std::string RoundToText(const Decimal& d, int decimals) {
         whole = "0";
     } else {
         whole = d.digits.substr(0, static_cast<std::size_t>(keep));
-        if (whole.empty()) whole = "0";
+        if (whole.empty()) whole.assign(1, '0');
         if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
             int i = static_cast<int>(whole.size()) - 1;
             while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9') whole[static_cast<std::size_t>(i--)] = '0';
@@ -103,7 +103,7 @@ std::string GeneralFormat(double v, int significant) {
         }
     } else {
         out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) out.append(1, '.').append(digits, 1, std::string::npos);
         std::string e = std::to_string(exp < 0 ? -exp : exp);
         if (e.size() < 2) e.insert(0, 1, '0');
         out += std::string("E") + (exp < 0 ? '-' : '+') + e;
