@@ -24,7 +24,12 @@ std::mutex& WriteMutex() {
     return m;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q.append(1, '"').append(s).append(1, '"');
+    return q;
+}
 
 // Why a relative path is refused, or empty when it is fine.
 std::string Refusal(std::string_view rel, bool folder) {
