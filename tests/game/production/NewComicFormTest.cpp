@@ -92,9 +92,10 @@ TEST(InputValidationTest, CountsUtf16UnitsLikeTheInputDoes) {
 }
 
 TEST(InputValidationTest, AnEditLongerThanTheLimitLeavesTheInputEmpty) {
-    auto root = engine::Node::NewRoot("Form");
-    auto& input = root->AddChild("Name").AddComponent<engine::InputField>();
-    auto& guard = root->AddComponent<Input_validation>();
+    auto scene = engine::Node::NewRoot("Scene");
+    engine::Node& form = scene->AddChild("Form");
+    auto& input = form.AddChild("Name").AddComponent<engine::InputField>();
+    auto& guard = form.AddComponent<Input_validation>();
     guard.InputField = &input;
     guard.length = 4;
     guard.Start();
@@ -104,7 +105,7 @@ TEST(InputValidationTest, AnEditLongerThanTheLimitLeavesTheInputEmpty) {
         input.EndEdit();
         EXPECT_EQ(input.text(), left) << typed;
     }
-    root.reset();
+    form.Destroy();
     engine::Node::FlushDestroyed();
 }
 

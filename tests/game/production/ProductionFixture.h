@@ -17,6 +17,7 @@
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
+#include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 
 // A fresh player (speed 50, stamina 100, at work), purse, comic and small
@@ -54,11 +55,18 @@ protected:
         t.ScaleMappingTables = {{0, "短篇"}, {1, "中篇"}};
         t.forbiddenWords = JsonData::ForbiddenWords{{"暴力", "Bad"}};
         RenderComicPanellization::UseRandomSource(&rng_);
-        root_ = engine::Node::NewRoot("Hub");
+        watchers_ = Watchers();
+        // The hub hangs under a holder so it can be destroyed like any scene
+        // node: its screens unhook their watchers and timers on the way out.
+        scene_ = engine::Node::NewRoot("Scene");
+        root_ = &scene_->AddChild("Hub");
     }
     void TearDown() override {
-        root_.reset();
+        root_->Destroy();
+        root_ = nullptr;
         engine::Node::FlushDestroyed();
+        scene_.reset();
+        EXPECT_EQ(Watchers(), watchers_) << "a screen kept watching after its scene was gone";
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
@@ -95,9 +103,19 @@ protected:
 
     engine::ManualClock clock_;
     engine::ScriptedRng rng_;
-    std::unique_ptr<engine::Node> root_;
+    engine::Node* root_ = nullptr;
 
 private:
+    // Watchers of the properties the screens follow: "Timer", "Money", "knowledge", "Physical".
+    static std::vector<std::size_t> Watchers() {
+        using namespace Assets::Script;
+        const auto& world = World::World_Data::Instance()._observable;
+        return {World_Timer::Instance()._observable.WatcherCount("Timer"), world.WatcherCount("Money"),
+                world.WatcherCount("knowledge"), GamerData::Instance()._observable.WatcherCount("Physical")};
+    }
+
+    std::unique_ptr<engine::Node> scene_;
+    std::vector<std::size_t> watchers_;
     std::unique_ptr<JsonData::ForbiddenWords> saved_;
     std::vector<MappingTable> savedTypes_, savedThemes_, savedManifestations_, savedScales_;
     std::vector<Terrace> savedTerraces_;
