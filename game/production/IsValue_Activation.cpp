@@ -12,6 +12,7 @@
 #include "game/rules/InitComic.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/Is_Input_Value.h"
+#include "game/state/ComicData.h"
 
 ENGINE_REGISTER_COMPONENT(IsValue_Activation)
 ENGINE_BUTTON_METHOD(IsValue_Activation, IsValueActivation);
@@ -27,6 +28,16 @@ bool IsValue_Activation::HasEveryPick() {
     return !ComicBookWithRendering::IsUnset(comic.type) && !ComicBookWithRendering::IsUnset(comic.theme) &&
            !ComicBookWithRendering::IsUnset(comic.manifestations) && !ComicBookWithRendering::IsUnset(comic.scale) &&
            !comic.cover.empty();
+}
+
+void IsValue_Activation::Update() {
+    const std::shared_ptr<ComicType>& current = ComicData::Instance().currentComic;
+    if (seen_.lock() == current) return;
+    seen_ = current;
+    if (!current || !current->name.empty()) return;
+    // From code: no end-of-edit event, so neither check hears of it.
+    for (const auto& input : {ComicName, inputField})
+        if (input && !input->text().empty()) input->SetText("");
 }
 
 void IsValue_Activation::OnDestroy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiEvent.h"
+#include "game/state/ComicType.h"
 
 // The new-comic form's start confirmation: a name that is neither empty nor a
 // forbidden word, a cover, all four picks; then the production panel on the
@@ -31,6 +33,10 @@ public:
                                Field("AbandonPit", &IsValue_Activation::AbandonPit));
     }
 
+    // A new record without a name in production (after a settlement, an
+    // abandonment or a restore of an empty one) empties the name input, so
+    // the last comic's name does not stand in the fresh form.
+    void Update() override;
     void OnDestroy() override;
 
     void IsValueActivation();
@@ -44,4 +50,5 @@ private:
     engine::ComponentRef<engine::InputField> watched_;
     engine::ListenerHandle watch_ = 0;
     bool watching_ = false;
+    std::weak_ptr<const ComicType> seen_;  // the record the name input was last matched with
 };

@@ -56,6 +56,13 @@ void Render_Book_Covers::RenderCovers() {
     }
 }
 
+void Render_Book_Covers::Update() {
+    engine::Node* content = CoversContent.get();
+    if (!content || content->childCount() == 0 || !RuleState::Comic().cover.empty()) return;
+    for (engine::Image* border : ProductionLookup::AllNamed<engine::Image>(*content, kBorderImage))
+        border->node()->SetActive(false);
+}
+
 void Render_Book_Covers::ChooseTile(int i, const ImageRef& cover, const std::vector<ImageRef>& images) {
     if (images.empty()) {
         engine::Log::Error("Cover images list is empty.");

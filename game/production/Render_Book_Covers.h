@@ -22,6 +22,11 @@ public:
                                engine::json::Field("CoversContent", &Render_Book_Covers::CoversContent));
     }
 
+    // The chosen tile's border follows the record too: none while the comic
+    // in production has no cover path.
+    void OnEnable() override { Update(); }
+    void Update() override;
+
     void RenderCovers();
 
 private:

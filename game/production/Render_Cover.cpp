@@ -25,8 +25,16 @@ void Render_Cover::RenderCover() {
     ProductionLookup::Show(PromptText, false);
 }
 
-void Render_Cover::InitRnaderCover() {
+void Render_Cover::Update() {
+    if (Cover && Cover->sprite && RuleState::Comic().cover.empty()) ClearPreview();
+}
+
+void Render_Cover::ClearPreview() {
     if (Cover) Cover->SetSprite(nullptr);
     ProductionLookup::Show(PromptText, true);
+}
+
+void Render_Cover::InitRnaderCover() {
+    ClearPreview();
     engine::Console::WriteLine("点击了");
 }

@@ -17,6 +17,14 @@ public:
                                engine::json::Field("PromptText", &Render_Cover::PromptText));
     }
 
+    // The preview follows the record: a comic without a cover path (the empty
+    // one after a settlement or an abandonment) shows none.
+    void OnEnable() override { Update(); }
+    void Update() override;
+
     void RenderCover();
     void InitRnaderCover();
+
+private:
+    void ClearPreview();
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
+#include "FreshForm.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/KnowledgePointManager.h"
@@ -278,6 +279,8 @@ TEST_F(ProductionRoadTest, AbandonPromptPausesAndConfirmDropsTheComic) {
     PickEverything();
     ASSERT_TRUE(driver_->type("NameInput", "半途"));
     ASSERT_TRUE(driver_->click("StartButton"));
+    ASSERT_EQ(driver_->text("NameInput"), "半途");
+    ASSERT_TRUE(driver_->find("Preview")->FindPath("Cover")->GetComponent<engine::Image>()->sprite);
     TimerManager::Instance().StartAllTimers();
     driver_->advance(1000);
     ASSERT_TRUE(driver_->click("AbandonButton"));
@@ -296,8 +299,10 @@ TEST_F(ProductionRoadTest, AbandonPromptPausesAndConfirmDropsTheComic) {
     EXPECT_FALSE(TimerManager::Instance().IsTimerExist("Process"));
     EXPECT_TRUE(Comic().name.empty());
     EXPECT_EQ(Player().Fans, 3);
-    // The form's labels follow the empty comic again.
+    // The form follows the empty comic again: labels, name, preview and tiles.
     EXPECT_EQ(Picked("Row0"), "未选择");
+    freshform::ExpectFreshForm(*driver_);
+    Shot("09_form_after_abandon");
 }
 
 TEST_F(ProductionRoadTest, EndButtonShowsTheConditionsThatHold) {

@@ -35,6 +35,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "FreshForm.h"
 
 namespace {
 
@@ -323,6 +324,8 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     EXPECT_TRUE(Comic().name.empty());
     EXPECT_TRUE(driver_->shown("NewComicForm"));
     EXPECT_FALSE(driver_->shown("ComicPanel"));
+    // The form is a fresh one for the empty comic: nothing of the last one stands.
+    freshform::ExpectFreshForm(*driver_);
     Shot("12_after_settlement");
 }
 
