@@ -19,14 +19,17 @@ using engine::SceneManager;
 
 void Shot(engine::testing::Driver& d, const char* name) {
     const char* dir = std::getenv("GAME_SHOTS_DIR");
-    if (dir && *dir) EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
+    if (dir && *dir) {
+        EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
+    }
 }
 
 const ComicType& Comic() { return *ComicData::Instance().currentComic; }
 
 TEST(GameRoad, OneComicThroughTheShippedHub) {
-    shellroad::FreshProcessState();
+    // The driver starts from an empty world, so the tables are filled after it.
     engine::testing::Driver d;
+    shellroad::FreshProcessState();
     ASSERT_TRUE(d.load("Load"));
     d.advance(8000);
     ASSERT_EQ(SceneManager::Current(), "MainMenu");
