@@ -44,10 +44,14 @@ void ChartPainter::Draw(Painter& p, const RingChart& chart, const RectF& rect) {
 }
 
 void ChartPainter::Draw(Painter& p, const BarChart& chart, const RectF& rect) {
-    const float left = 90, bottom = 56, top = chart.showLegend ? 56 : 16, right = 16;
+    const bool second = chart.secondAxis && chart.series.size() > 1;
+    const float left = 90, bottom = 56, top = chart.showLegend ? 56 : 16, right = second ? 90 : 16;
     RectF plot{rect.x + left, rect.y + top, rect.w - left - right, rect.h - top - bottom};
     if (plot.w <= 0 || plot.h <= 0) return;
     const double axisMax = chart.AxisMax();
+    const double secondMax = chart.SecondAxisMax();
+    // The right axis wears its series' colour, so a player tells the two scales apart.
+    const Color secondColor = second ? chart.series[1].color : chart.labelColor;
     const int ticks = 5;
     for (int i = 0; i <= ticks; ++i) {
         float y = plot.y + plot.h - plot.h * static_cast<float>(i) / ticks;
@@ -56,8 +60,12 @@ void ChartPainter::Draw(Painter& p, const BarChart& chart, const RectF& rect) {
         p.DrawLine(plot.x, y, plot.x + plot.w, y, grid, i == 0 ? 3.0f : 1.0f);
         Label(p, AxisText(axisMax * i / ticks), chart.labelSize, chart.labelColor, TextAnchor::MiddleRight,
               {rect.x, y - 20, left - 10, 40});
+        if (second)
+            Label(p, AxisText(secondMax * i / ticks), chart.labelSize, secondColor, TextAnchor::MiddleLeft,
+                  {plot.x + plot.w + 10, y - 20, right - 10, 40});
     }
     p.DrawLine(plot.x, plot.y, plot.x, plot.y + plot.h, chart.axisColor, 3.0f);
+    if (second) p.DrawLine(plot.x + plot.w, plot.y, plot.x + plot.w, plot.y + plot.h, secondColor, 3.0f);
     std::size_t items = chart.categories.size();
     for (const auto& s : chart.series) items = std::max(items, s.values.size());
     if (items == 0) return;
@@ -69,7 +77,7 @@ void ChartPainter::Draw(Painter& p, const BarChart& chart, const RectF& rect) {
         for (std::size_t s = 0; s < chart.series.size(); ++s) {
             double v = chart.Value(static_cast<int>(s), static_cast<int>(i));
             if (!std::isfinite(v) || v <= 0) continue;
-            float h = static_cast<float>(std::min(v / axisMax, 1.0)) * plot.h;
+            float h = static_cast<float>(std::min(v / chart.AxisMaxFor(static_cast<int>(s)), 1.0)) * plot.h;
             p.FillRect({gx + barW * static_cast<float>(s), plot.y + plot.h - h, barW * 0.92f, h},
                        chart.series[s].color);
         }

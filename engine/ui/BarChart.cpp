@@ -41,11 +41,17 @@ double BarChart::Value(int seriesIndex, int item) const {
     return static_cast<std::size_t>(item) < v.size() ? v[static_cast<std::size_t>(item)] : 0;
 }
 
-double BarChart::AxisMax() const {
+double BarChart::AxisMax() const { return TopOf(false); }
+
+double BarChart::SecondAxisMax() const { return secondAxis ? TopOf(true) : AxisMax(); }
+
+double BarChart::TopOf(bool second) const {
     double top = 0;
-    for (const auto& s : series)
-        for (double v : s.values)
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (OnSecondAxis(static_cast<int>(i)) != second) continue;
+        for (double v : series[i].values)
             if (std::isfinite(v)) top = std::max(top, v);
+    }
     if (top <= 0) return 1;
     // A tidy step: 1, 2 or 5 times a power of ten, five steps to the top.
     double raw = top / 5, p = std::pow(10.0, std::floor(std::log10(raw)));

@@ -250,6 +250,7 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     // The chart sells the volume hour by hour over the four days of a medium comic.
     auto* chart = driver_->find("SalesChart")->GetComponent<RenderSystem>();
     auto* bars = driver_->find("SalesChart")->GetComponent<engine::BarChart>();
+    EXPECT_TRUE(bars->OnSecondAxis(1));  // the score keeps a scale of its own beside the sales
     const auto& books = EntityBooksData::Instance();
     const float rating = Comic().signingPhysicalComicBook.scores[0];
     ASSERT_TRUE(RunUntil([&] { return chart->hour() == 1; }, 2000, 50));
@@ -261,6 +262,8 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     EXPECT_DOUBLE_EQ(bars->Value(0, 0), books.saleDatas[0]);
     EXPECT_GT(books.saleDatas[0], 0);
     EXPECT_NEAR(bars->Value(1, 0), rating, 0.05);
+    EXPECT_LE(bars->AxisMaxFor(1), 100);
+    EXPECT_GE(bars->AxisMaxFor(0), books.saleDatas[0]);
     Shot("07_sales_day1");
     ASSERT_TRUE(RunUntil([&] { return chart->day() == 3 && chart->hour() == 23; }, 40000, 50));
     Shot("08_sales_day4");
