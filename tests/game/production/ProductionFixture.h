@@ -56,6 +56,7 @@ protected:
         t.forbiddenWords = JsonData::ForbiddenWords{{"暴力", "Bad"}};
         RenderComicPanellization::UseRandomSource(&rng_);
         watchers_ = Watchers();
+        timers_ = engine::TimerService::Instance().Count();
         // The hub hangs under a holder so it can be destroyed like any scene
         // node: its screens unhook their watchers and timers on the way out.
         scene_ = engine::Node::NewRoot("Scene");
@@ -71,6 +72,7 @@ protected:
         timers.StopAllTimers();
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
+        EXPECT_EQ(engine::TimerService::Instance().Count(), timers_) << "a timer outlived the test";
         RenderComicPanellization::UseRandomSource(nullptr);
         auto& t = JsonData::Instance();
         t.forbiddenWords = *saved_;
@@ -116,6 +118,7 @@ private:
 
     std::unique_ptr<engine::Node> scene_;
     std::vector<std::size_t> watchers_;
+    std::size_t timers_ = 0;
     std::unique_ptr<JsonData::ForbiddenWords> saved_;
     std::vector<MappingTable> savedTypes_, savedThemes_, savedManifestations_, savedScales_;
     std::vector<Terrace> savedTerraces_;
