@@ -72,25 +72,35 @@ void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath,
 
 // The nodes of "scenes/PATH" become children of `mount`; their paths bind
 // relative to it.
-void BuildInclude(const json::Json& include, Node& mount, const std::string& where, LayoutBuild& build) {
+void BuildInclude(const json::Json& include, Node& mount, const std::string& where, const std::string& hostFile,
+                  LayoutBuild& build) {
     if (!include.is_string()) throw LayoutError(where + ": \"include\" must be a layout path");
     const std::string& part = include.get_ref<const std::string&>();
     std::string path = "scenes/" + part;
     std::string file = "assets/" + path + ".json";
-    if (build.includeStack.size() >= kMaxIncludeDepth)
-        throw LayoutError(where + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth));
-    for (const auto& open : build.includeStack)
-        if (open == path) throw LayoutError(where + ": " + file + " includes itself");
-    auto text = build.reader ? build.reader(path) : std::nullopt;
-    if (!text) throw LayoutError(where + ": no layout " + file + " to include");
+    // A part that cannot be built is left out on its own: the rest of the
+    // scene still loads and the mount node stays empty.
+    const std::size_t bindsBefore = build.binds.size();
+    const std::size_t depth = build.includeStack.size();
+    auto holder = Node::NewRoot(mount.name());
     try {
+        if (depth >= kMaxIncludeDepth)
+            throw LayoutError("includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+        for (const auto& open : build.includeStack)
+            if (open == path) throw LayoutError(file + " includes itself");
+        auto text = build.reader ? build.reader(path) : std::nullopt;
+        if (!text) throw LayoutError("no layout " + file + " to include");
         build.docs.push_back(std::make_unique<json::Json>(ParseLayout(*text)));
         build.includeStack.push_back(path);
-        for (const auto& n : NodeList(*build.docs.back())) BuildNode(n, mount, "", build, &mount, file);
+        for (const auto& n : NodeList(*build.docs.back())) BuildNode(n, *holder, "", build, &mount, file);
         build.includeStack.pop_back();
     } catch (const LayoutError& e) {
-        throw LayoutError(where + ": in " + file + ": " + e.what());
+        build.binds.erase(build.binds.begin() + static_cast<std::ptrdiff_t>(bindsBefore), build.binds.end());
+        build.includeStack.resize(depth);
+        Log::Error("Scene layout " + hostFile + ": " + where + ": the part " + file + " is left out: " + e.what());
+        return;
     }
+    while (holder->childCount() > 0) holder->child(0)->SetParent(&mount);
 }
 
 void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath, LayoutBuild& build, const Node* base,
@@ -120,7 +130,7 @@ void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath,
             binds.push_back({&made, entry, &c, path + " " + entry->name, base, file});
         }
     }
-    if (auto* inc = json::FindMember(j, "include")) BuildInclude(*inc, n, path, build);
+    if (auto* inc = json::FindMember(j, "include")) BuildInclude(*inc, n, path, file, build);
     if (auto* ch = json::FindMember(j, "children")) {
         if (!ch->is_array()) throw LayoutError(path + ": \"children\" must be a list");
         for (const auto& c : *ch) BuildNode(c, n, path, build, base, file);

@@ -23,10 +23,12 @@
 // the including node, and a path beginning with "/" starts at the scene root.
 // A path that names nothing leaves the field empty with a warning: the
 // component reports its own missing part and the rest of the scene works.
+// An included part that cannot be built (missing, malformed, cyclic) is
+// logged and left out, its mount node empty, and the rest of the scene loads.
 // Fields are bound after the whole tree is built, then every component wakes
 // (Awake, OnEnable where shown), parents first. Any other error (bad JSON,
-// unknown type, bad value, a missing or cyclic include) is logged with the
-// file and the place, and the whole layout is refused.
+// unknown type, bad value) is logged with the file and the place, and the
+// whole layout is refused.
 #include <functional>
 #include <memory>
 #include <optional>

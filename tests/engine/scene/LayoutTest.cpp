@@ -140,13 +140,9 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         {R"([{"name":"A","components":[{"color":"#fff"}]}])", "needs a \"type\""},
         {R"([{"name":"A","components":[{"type":"TestLoader","steps":"many"}]}])", "steps"},
         {R"([{"name":"A","components":[{"type":"TestLoader","rows":"A"}]}])", "expected a list"},
-        {R"([{"name":"A","include":"parts/Nowhere"}])", "no layout assets/scenes/parts/Nowhere.json to include"},
-        {R"([{"name":"A","include":"parts/Loop"}])", "includes itself"},
-        {R"([{"name":"A","include":"parts/Broken"}])", "in assets/scenes/parts/Broken.json: not valid JSON"},
+        {R"([{"name":"A","include":7}])", "A: \"include\" must be a layout path"},
         {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
     };
-    layouts["scenes/parts/Loop"] = R"([{"name":"L","include":"parts/Loop"}])";
-    layouts["scenes/parts/Broken"] = R"([{"name":)";
     for (const auto& c : cases) {
         engine::LogCapture log;
         layouts["scenes/Bad"] = c.text;
@@ -198,6 +194,43 @@ TEST_F(Layout, IncludedPartsMountUnderTheirNodeAndBindRelativePaths) {
     auto* m = root.FindPath("Area/Manager")->GetComponent<Loader>();
     EXPECT_EQ(m->bar.get(), root.FindPath("Area/Bar")->GetComponent<Bar>());
     EXPECT_EQ(m->loadBar.get(), root.FindPath("Top"));
+}
+
+// A broken part must not take the whole hub down with it: it is left out,
+// its mount stays empty, the rest of the scene loads and binds.
+TEST_F(Layout, APartThatCannotBeBuiltIsLeftOutAndTheSceneLoads) {
+    layouts["scenes/parts/Loop"] = R"([{"name":"L","include":"parts/Loop"}])";
+    layouts["scenes/parts/Broken"] = R"([{"name":)";
+    layouts["scenes/parts/BadType"] = R"([{"name":"P","components":[{"type":"NoSuchThing"}]}])";
+    layouts["scenes/parts/Binder"] = R"([{"name":"Bar","components":[{"type":"TestBar"}]},
+      {"name":"M","components":[{"type":"TestLoader","bar":"Bar"}]},
+      {"name":"Inner","include":"parts/Broken"}])";
+    const BadCase cases[] = {
+        {"parts/Nowhere", "no layout assets/scenes/parts/Nowhere.json to include"},
+        {"parts/Loop", "assets/scenes/parts/Loop.json includes itself"},
+        {"parts/Broken", "the part assets/scenes/parts/Broken.json is left out: not valid JSON"},
+        {"parts/BadType", "unknown component type \"NoSuchThing\""},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        layouts["scenes/Host"] = std::string(R"([{"name":"Kept","components":[{"type":"TestBar"}]},
+          {"name":"Area","include":")") + c.text + R"("},
+          {"name":"User","components":[{"type":"TestLoader","bar":"Kept"}]}])";
+        ASSERT_TRUE(SceneManager::LoadNow("Host")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is left out")) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what)) << c.text;
+        Node& root = SceneManager::Root();
+        if (std::string(c.text) != "parts/Loop") EXPECT_EQ(root.FindPath("Area")->childCount(), 0u) << c.text;
+        EXPECT_EQ(root.FindPath("User")->GetComponent<Loader>()->bar.get(),
+                  root.FindPath("Kept")->GetComponent<Bar>());
+    }
+    // A broken part inside a good one leaves only the inner mount empty.
+    layouts["scenes/Host"] = R"([{"name":"Area","include":"parts/Binder"}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Host"));
+    Node& root = SceneManager::Root();
+    EXPECT_EQ(root.FindPath("Area/Inner")->childCount(), 0u);
+    EXPECT_EQ(root.FindPath("Area/M")->GetComponent<Loader>()->bar.get(),
+              root.FindPath("Area/Bar")->GetComponent<Bar>());
 }
 
 TEST_F(Layout, AMissingLayoutIsLoggedAndChangesNothing) {
