@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/NumberText.h"
@@ -70,12 +72,29 @@ TEST(NumberText, FloatFixedRoundsTheFloatsSevenDigits) {
     EXPECT_EQ(NumberText::F2(-7LL), "-7.00");
 }
 
+// A German locale (decimal comma) from the system, or compiled for this test
+// into a scratch folder when the machine has only the locale sources.
+static bool UseGermanNumbers() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+    const auto dir = std::filesystem::temp_directory_path() / "comic-career-locales";
+    std::filesystem::create_directories(dir);
+    const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    const bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return ok;
+}
+
 TEST(NumberText, TextIgnoresTheMachineLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    if (!UseGermanNumbers()) GTEST_SKIP() << "no German locale here";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     EXPECT_EQ(NumberText::F2(2.5), "2.50");
+    EXPECT_EQ(NumberText::F1(70.5f), "70.5");
     EXPECT_EQ(NumberText::Float(2.5f), "2.5");
+    EXPECT_EQ(NumberText::Float(1.5e-5f), "1.5E-05");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
