@@ -31,6 +31,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "tests/support/NewGameState.h"
 
 namespace {
 
@@ -43,21 +44,7 @@ std::optional<std::string> ReadHub() {
 }
 
 void NewGame() {
-    using namespace Assets::Script;
-    auto& gamer = GamerData::Instance();
-    gamer.Game = GameType{};
-    gamer.Game.Name = "阿青";
-    gamer.Game.Fans = 2000;
-    gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-    for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 80});
-    auto& world = World::World_Data::Instance();
-    world.Money = world._observable.Ref<float>(1000, "Money");
-    world.knowledge = world._observable.Ref<float>(100, "knowledge");
-    auto& clock = World_Timer::Instance();
-    clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
-    ComicData::Instance().currentComic = std::make_shared<ComicType>();
-    ComicData::Instance().historyComic.clear();
-    EntityBooksSystem::EntityBooksData::Instance().waitingSale.clear();
+    testsupport::StartNewGame(80, 100, "阿青", 2000);
     KnowledgePointManager::PersistentKnowledgePointInput = 0;
     E_BookScore::maxScoreUpperLimit = 0;
     E_BookScore::minScoreUpperLimit = 0;

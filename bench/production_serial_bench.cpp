@@ -23,6 +23,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "tests/support/NewGameState.h"
 
 namespace {
 
@@ -61,16 +62,9 @@ void ProductionSerial(benchmark::State& state) {
     LoadData loader;
     loader.Run();
 
+    testsupport::StartNewGame(60);
     using namespace Assets::Script;
     auto& gamer = GamerData::Instance();
-    gamer.Game = GameType{};
-    gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-    for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 60});
-    auto& world = World::World_Data::Instance();
-    world.Money = world._observable.Ref<float>(1000, "Money");
-    world.knowledge = world._observable.Ref<float>(0, "knowledge");
-    auto& clock = World_Timer::Instance();
-    clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
 
     const auto& json = JsonData::Instance();
     auto comic = std::make_shared<ComicType>();

@@ -59,6 +59,10 @@ std::string Refusal(const void* data, std::size_t size) {
 }
 
 Mix_Chunk* DecodeChunk(const void* data, std::size_t size, std::string* error) {
+    // The mixer's decoders load and share their backends without a lock, so
+    // decodes from the worker threads and the main thread take turns here.
+    static std::mutex decoding;
+    std::lock_guard lock(decoding);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk && error) *error = Mix_GetError();

@@ -29,6 +29,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "tests/support/NewGameState.h"
 
 // The phone's message list for the test scene: remembers the offers.
 class ProductionTestBoard : public engine::Component, public ContractOfferBoard {
@@ -80,17 +81,7 @@ protected:
         RenderComicPanellization::UseRandomSource(nullptr);
     }
     static void NewGame() {
-        using namespace Assets::Script;
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Name = "阿青";
-        gamer.Game.Fans = 7;
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 50});
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(100, "knowledge");
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+        testsupport::StartNewGame(50, 100, "阿青", 7);
     }
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     static Assets::Script::GameType& Player() { return Assets::Script::GamerData::Instance().Game; }
@@ -344,19 +335,7 @@ TEST(ProductionInTheHubTest, PartsMountInTheHubAndStartAComic) {
     });
     LoadData loader;
     loader.Run();
-    {
-        using namespace Assets::Script;
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 50});
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(0, "knowledge");
-        auto& clock = World_Timer::Instance();
-        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
-    }
+    testsupport::StartNewGame(50);
     engine::LogCapture log;
     ASSERT_TRUE(driver.load("GameMain"));
     // Every part resolves; the phone's message list comes with the phone.

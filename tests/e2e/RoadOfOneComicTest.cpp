@@ -36,6 +36,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "FreshForm.h"
+#include "tests/support/NewGameState.h"
 
 namespace {
 
@@ -81,21 +82,7 @@ protected:
         EntityBooksData::Instance().waitingSale.clear();
     }
     static void NewGame() {
-        using namespace Assets::Script;
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Name = "阿青";
-        gamer.Game.Fans = 2000;
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 80});
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(100, "knowledge");
-        auto& clock = World_Timer::Instance();
-        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
-        ComicData::Instance().historyComic.clear();
-        EntityBooksData::Instance().waitingSale.clear();
+        testsupport::StartNewGame(80, 100, "阿青", 2000);
     }
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     static float Money() { return Assets::Script::World::World_Data::Instance().Money->Value(); }
@@ -338,18 +325,7 @@ TEST(RoadInTheHubTest, TheRoadsScreensMountInTheHub) {
     engine::testing::Driver driver;
     LoadData loader;
     loader.Run();
-    {
-        using namespace Assets::Script;
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(0, "knowledge");
-        auto& clock = World_Timer::Instance();
-        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
-    }
+    testsupport::StartNewGame();
     engine::LogCapture log;
     ASSERT_TRUE(driver.load("GameMain"));
     for (const auto& e : log.Entries()) {

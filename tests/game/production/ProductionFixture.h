@@ -19,6 +19,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "tests/support/NewGameState.h"
 
 // A fresh player (speed 50, stamina 100, at work), purse, comic and small
 // tables, on a manual clock whose timers the test runs itself.
@@ -29,16 +30,8 @@ protected:
         engine::InstallClock(&clock_);
         engine::MainThread::MarkCurrent();
         engine::MainThread::Clear();
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
-        ComicData::Instance().historyComic.clear();
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        for (const char* n : {"画技", "故事", "分镜", "想象力", "速度"}) gamer.Game.Attributes.push_back({n, 50});
-        gamer.Game.characterStatus = CharacterStatus::Job;
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(100, "knowledge");
+        testsupport::StartNewGame(50, 100);
+        GamerData::Instance().Game.characterStatus = CharacterStatus::Job;
         E_BookScore::maxScoreUpperLimit = 0;
         E_BookScore::minScoreUpperLimit = 0;
         KnowledgePointManager::PersistentKnowledgePointInput = 0;

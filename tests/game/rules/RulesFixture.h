@@ -8,21 +8,13 @@
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
 #include "game/rules/E_BookScore.h"
+#include "tests/support/NewGameState.h"
 
 // Each test starts from a fresh player, comic, purse and score window.
 class RulesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        using namespace Assets::Script;
-        ComicData::Instance().currentComic = std::make_shared<ComicType>();
-        ComicData::Instance().historyComic.clear();
-        EntityBooksSystem::EntityBooksData::Instance().waitingSale.clear();
-        auto& gamer = GamerData::Instance();
-        gamer.Game = GameType{};
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
-        auto& world = World::World_Data::Instance();
-        world.Money = world._observable.Ref<float>(1000, "Money");
-        world.knowledge = world._observable.Ref<float>(0, "knowledge");
+        testsupport::StartNewGame();
         E_BookScore::maxScoreUpperLimit = 0;
         E_BookScore::minScoreUpperLimit = 0;
     }
