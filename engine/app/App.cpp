@@ -119,4 +119,11 @@ int App::Run() {
     return 0;
 }
 
+void ResetWorld() {
+    SceneManager::Reset();
+    RoutineRunner::Instance().Clear();
+    TimerService::Instance().Clear();
+    MainThread::Clear();
+}
+
 }  // namespace engine

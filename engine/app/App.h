@@ -57,4 +57,8 @@ private:
 // Phase 4 alone: Start then Update on every shown component of the world.
 void UpdateComponents();
 
+// Drops every scene and survivor, routine, timer and posted action: a clean
+// world for the next test or run.
+void ResetWorld();
+
 }  // namespace engine

@@ -14,13 +14,6 @@
 namespace engine::testing {
 
 namespace {
-void ClearWorld() {
-    SceneManager::Reset();
-    RoutineRunner::Instance().Clear();
-    TimerService::Instance().Clear();
-    MainThread::Clear();
-}
-
 // Frames at one instant before the driver moves on: work that keeps posting
 // itself must not hang a test.
 constexpr int kMaxFramesPerInstant = 1000;
@@ -29,12 +22,12 @@ constexpr int kMaxFramesPerInstant = 1000;
 Driver::Driver() {
     InstallClock(&clock_);
     MainThread::MarkCurrent();
-    ClearWorld();
+    ResetWorld();
     app_ = std::make_unique<App>();
 }
 
 Driver::~Driver() {
-    ClearWorld();
+    ResetWorld();
     SceneManager::SetLayoutReader({});
     InstallClock(nullptr);
 }

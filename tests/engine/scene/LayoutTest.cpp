@@ -220,7 +220,9 @@ TEST_F(Layout, APartThatCannotBeBuiltIsLeftOutAndTheSceneLoads) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is left out")) << c.text;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what)) << c.text;
         Node& root = SceneManager::Root();
-        if (std::string(c.text) != "parts/Loop") EXPECT_EQ(root.FindPath("Area")->childCount(), 0u) << c.text;
+        if (std::string(c.text) != "parts/Loop") {
+            EXPECT_EQ(root.FindPath("Area")->childCount(), 0u) << c.text;
+        }
         EXPECT_EQ(root.FindPath("User")->GetComponent<Loader>()->bar.get(),
                   root.FindPath("Kept")->GetComponent<Bar>());
     }

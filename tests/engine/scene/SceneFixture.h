@@ -55,10 +55,7 @@ protected:
         engine::InstallClock(nullptr);
     }
     static void Clean() {
-        engine::SceneManager::Reset();
-        engine::RoutineRunner::Instance().Clear();
-        engine::TimerService::Instance().Clear();
-        engine::MainThread::Clear();
+        engine::ResetWorld();
     }
     void FrameAt(int64_t ms) {
         clock.Set(ms);

@@ -34,10 +34,7 @@ protected:
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
         for (const char* name : {"Timer", "Process", "AutomaticRecovery"}) timers.UnregisterTimer(name);
-        engine::SceneManager::Reset();
-        engine::RoutineRunner::Instance().Clear();
-        engine::TimerService::Instance().Clear();
-        engine::MainThread::Clear();
+        engine::ResetWorld();
     }
     // A frame at `ms` on the manual clock.
     void FrameAt(int64_t ms) {
