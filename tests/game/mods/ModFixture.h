@@ -11,6 +11,10 @@
 #include <thread>
 
 #include "engine/core/MainThread.h"
+#include "engine/scene/Node.h"
+#include "engine/testing/Driver.h"
+#include "game/data/LoadData.h"
+#include "game/mods/screens/ModResourceManager.h"
 #include "engine/save/AppData.h"
 #include "engine/ui/Mp3Request.h"
 #include "platform/permissions/RuntimePermissions.h"
@@ -76,6 +80,35 @@ bool FramesUntil(Frame frame, Done done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+}
+
+// The main menu with the built-in packs in the song library, as after "Load".
+inline void OpenMainMenu(engine::testing::Driver& d) {
+    LoadData().Run();
+    ASSERT_TRUE(d.load("MainMenu"));
+    d.frame();
+}
+
+inline Assets::Script::Mod::MusicPacks::ModResourceManager* ModScreen(engine::testing::Driver& d) {
+    engine::Node* n = d.find("ModScreen");
+    return n ? n->GetComponent<Assets::Script::Mod::MusicPacks::ModResourceManager>() : nullptr;
+}
+
+// Opens the mod screen, presses the read button and lets the logos answer.
+// The rows drawn, or null when the list was not drawn.
+inline engine::Node* ReadModList(engine::testing::Driver& d) {
+    if (!d.click("ModButton") || !d.click("ReadModsButton")) return nullptr;
+    auto* screen = ModScreen(d);
+    if (!screen || !FramesUntil([&] { d.frame(); }, [&] { return screen->isRendering; })) return nullptr;
+    d.frame();
+    return d.find("ModScreen")->Find("Content");
+}
+
+// Applies and waits until every song request has answered.
+inline void Apply(engine::testing::Driver& d) {
+    d.click("ApplyModsButton");
+    FramesUntil([&] { d.frame(); }, [] { return engine::PendingAudioRequests() == 0 && engine::MainThread::Pending() == 0; });
+    d.frame();
 }
 
 }  // namespace modtest

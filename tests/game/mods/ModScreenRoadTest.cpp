@@ -37,20 +37,13 @@ int Rows(Driver& d, const char* container, const std::string& name) {
     return n;
 }
 
-// The main menu with the built-in packs in the song library, as after "Load".
-void OpenMainMenu(Driver& d) {
-    LoadData().Run();
-    ASSERT_TRUE(d.load("MainMenu"));
-    d.frame();
-}
-
 TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
     engine::LogCapture log;
     modtest::DataFolder data;
     data.InstallExample();
     modtest::Permission permission(true);
     Driver d;
-    OpenMainMenu(d);
+    modtest::OpenMainMenu(d);
     const std::size_t builtIn = MusicData::Instance().songLibrary.size();
     ASSERT_GT(builtIn, 0u);
 
@@ -135,7 +128,7 @@ TEST(ModScreenRoad, RefusedPermissionShowsNoRowsAndAsksAgainOnEachOpening) {
     data.InstallExample();
     modtest::Permission permission(false);
     Driver d;
-    OpenMainMenu(d);
+    modtest::OpenMainMenu(d);
     ASSERT_TRUE(d.click("ModButton"));
     EXPECT_EQ(permission.stand_in.requests, 1);
     EXPECT_EQ(permission.stand_in.lastRequested, "android.permission.READ_EXTERNAL_STORAGE");
