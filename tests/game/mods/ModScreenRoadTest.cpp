@@ -49,6 +49,9 @@ TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
 
     // ---- the mod screen opens empty; reading lists the example once, twice pressed
     EXPECT_FALSE(d.shown("ModScreen"));
+    EXPECT_TRUE(d.shown("ModButton"));
+    EXPECT_TRUE(d.shown("MusicButton"));
+    Shot(d, "MainMenu");
     ASSERT_TRUE(d.click("ModButton"));
     EXPECT_TRUE(d.shown("ModScreen"));
     EXPECT_EQ(Rows(d, "Content", "mod"), 0);
@@ -92,6 +95,17 @@ TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
     ASSERT_EQ(library.size(), builtIn + 2);
     for (std::size_t i = builtIn; i < library.size(); ++i) EXPECT_NE(library[i].audioClip, nullptr) << library[i].name;
     EXPECT_TRUE(log.Contains("订阅的mod个数：1"));
+    ASSERT_TRUE(d.click("CloseModsButton"));
+    EXPECT_FALSE(d.shown("ModScreen"));
+
+    // ---- back to the mod screen: the same one row, still subscribed; reading again draws nothing new
+    ASSERT_TRUE(d.click("ModButton"));
+    EXPECT_TRUE(d.shown("ModScreen"));
+    ASSERT_TRUE(d.click("ReadModsButton"));
+    d.advance(100);
+    EXPECT_EQ(modList->childCount(), 1u);
+    EXPECT_TRUE(d.shown("On"));
+    EXPECT_EQ(screen->subscribeMods.size(), 1u);
     ASSERT_TRUE(d.click("CloseModsButton"));
     EXPECT_FALSE(d.shown("ModScreen"));
 
@@ -140,6 +154,39 @@ TEST(ModScreenRoad, RefusedPermissionShowsNoRowsAndAsksAgainOnEachOpening) {
     ASSERT_TRUE(d.click("CloseModsButton"));
     ASSERT_TRUE(d.click("ModButton"));
     EXPECT_EQ(permission.stand_in.requests, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModScreenRoad, ClosingWhileTheLogosLoadAndReadingAgainDrawsEachModOnce) {
+    engine::LogCapture log;
+    modtest::DataFolder data;
+    data.InstallExample();
+    data.Write("乙.mod", R"({"name": "乙", "producer": "某人", "logoPath": "晴空音乐包/logo.png"})");
+    modtest::Permission permission(true);
+    Driver d;
+    modtest::OpenMainMenu(d);
+    ASSERT_TRUE(d.click("ModButton"));
+    ASSERT_TRUE(d.click("ReadModsButton"));
+    ASSERT_TRUE(d.click("CloseModsButton"));  // before the logos have answered
+    d.advance(200);
+    ASSERT_TRUE(d.click("ModButton"));
+    auto* screen = modtest::ModScreen(d);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isRendering);
+    engine::Node* rows = d.find("ModScreen")->Find("Content");
+    EXPECT_EQ(rows->childCount(), 0u);
+    ASSERT_TRUE(d.click("ReadModsButton"));
+    ASSERT_TRUE(modtest::FramesUntil([&] { d.frame(); }, [&] { return screen->isRendering; }));
+    d.advance(200);
+    ASSERT_EQ(rows->childCount(), 2u);
+    EXPECT_EQ(screen->modInfos.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(rows->child(i)->activeInHierarchy());
+        EXPECT_TRUE(rows->child(i)->Find("ModLogo图片")->GetComponent<engine::Image>()->sprite) << i;
+    }
 }
 
 }  // namespace
