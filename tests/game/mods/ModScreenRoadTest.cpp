@@ -76,6 +76,7 @@ TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
     EXPECT_EQ(logo->sprite->width, 128);
     EXPECT_TRUE(log.Contains("有权限了"));
     EXPECT_TRUE(log.Contains("Loading image from URL: file:////"));
+    Shot(d, "ModListRead");
 
     // ---- on, off, on: one subscription; the faces follow
     ASSERT_TRUE(d.click("Switch"));
