@@ -107,7 +107,12 @@ void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback call
         return;
     }
     const auto size = std::filesystem::file_size(fullPath, ec);
-    if (ec || size > kMaxSongBytes) {
+    if (ec) {
+        engine::Log::Error("Failed to read music file: " + fullPath + ": " + ec.message());
+        callback(nullptr);
+        return;
+    }
+    if (size > kMaxSongBytes) {
         engine::Log::Error("Music file is too large (" + std::to_string(size) + " bytes, at most " +
                            std::to_string(kMaxSongBytes) + "): " + fullPath);
         callback(nullptr);
