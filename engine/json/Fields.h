@@ -29,11 +29,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonText.h"
 
 namespace engine::json {
-
-using Json = nlohmann::ordered_json;  // keeps members in the order written
 
 template <class T, class M>
 struct FieldDef {
@@ -213,7 +211,7 @@ struct Traits<E> {
             int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (ec == std::errc() && p == s.data() + s.size()) { Read(Json(v), out, path); return; }
-            detail::Fail(path, "no such value: \"" + s + "\"");
+            detail::Fail(path, "no such value: " + detail::Describe(j));
         }
         detail::Fail(path, "expected a name or a number, got " + detail::Describe(j));
     }
@@ -330,11 +328,11 @@ Json Write(const T& value) {
 }
 
 // Parses a text into a value; the value is only changed when the whole text
-// reads. Throws ReadError naming the problem (a parse error too).
+// reads. Throws ReadError naming the problem (a parse error and a text
+// nested too deep too).
 template <class T>
 T Parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) throw ReadError("not valid JSON");
+    Json j = ParseText(text);
     T value{};
     Read(j, value);
     return value;

@@ -29,9 +29,21 @@ struct LayoutBuild {
     std::vector<std::unique_ptr<json::Json>> docs;
     std::vector<std::string> includeStack;  // to refuse an include cycle
     std::vector<PendingBind> binds;
+    int nodeDepth = 0;  // of the node being built, from the scene root, includes counted
 };
 
 constexpr std::size_t kMaxIncludeDepth = 8;
+// The tree is walked recursively (build, wake, visibility, destroy); the
+// deepest shipped screen is about a dozen levels.
+constexpr int kMaxNodeDepth = 100;
+
+struct DepthStep {
+    int& depth;
+    explicit DepthStep(int& d) : depth(d) { ++depth; }
+    ~DepthStep() { --depth; }
+    DepthStep(const DepthStep&) = delete;
+    DepthStep& operator=(const DepthStep&) = delete;
+};
 
 const json::Json& NodeList(const json::Json& doc) {
     const json::Json* nodes = &doc;
@@ -45,15 +57,15 @@ const json::Json& NodeList(const json::Json& doc) {
 
 json::Json ParseLayout(const std::string& text) {
     try {
-        return json::Json::parse(text);
-    } catch (const std::exception& e) {
-        throw LayoutError(std::string("not valid JSON: ") + e.what());
+        return json::ParseText(text);
+    } catch (const json::ReadError& e) {
+        throw LayoutError(e.what());
     }
 }
 
 Vec2 ReadVec2(const json::Json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw LayoutError(where + ": expected two numbers, got " + j.dump());
+        throw LayoutError(where + ": expected two numbers, got " + json::detail::Describe(j));
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -106,6 +118,10 @@ void BuildInclude(const json::Json& include, Node& mount, const std::string& whe
 void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath, LayoutBuild& build, const Node* base,
                const std::string& file) {
     auto& binds = build.binds;
+    DepthStep step(build.nodeDepth);
+    if (build.nodeDepth > kMaxNodeDepth)
+        throw LayoutError((parentPath.empty() ? "top level" : parentPath) + ": nodes nest deeper than " +
+                          std::to_string(kMaxNodeDepth) + " levels");
     if (!j.is_object()) throw LayoutError((parentPath.empty() ? "top level" : parentPath) + ": a node must be an object");
     const json::Json* name = json::FindMember(j, "name");
     if (!name || !name->is_string())

@@ -143,7 +143,14 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         {R"([{"name":"A","include":7}])", "A: \"include\" must be a layout path"},
         {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
     };
-    for (const auto& c : cases) {
+    std::string deepChildren;
+    for (int i = 0; i < 101; ++i) deepChildren += R"({"name":"N","children":[)";
+    deepChildren = "[" + deepChildren;
+    for (int i = 0; i < 101; ++i) deepChildren += "]}";
+    deepChildren += "]";
+    std::vector<BadCase> all(std::begin(cases), std::end(cases));
+    all.push_back({deepChildren.c_str(), "nodes nest deeper than 100 levels"});
+    for (const auto& c : all) {
         engine::LogCapture log;
         layouts["scenes/Bad"] = c.text;
         EXPECT_FALSE(SceneManager::LoadNow("Bad")) << c.text;
