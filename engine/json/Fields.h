@@ -142,9 +142,16 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
 
 template <class T>
 struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    // A number past the type's range reads as infinity, which the table
+    // checks refuse; the plain cast of 1e300 to float is undefined.
+    static T Narrow(double d) {
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return d > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+        return static_cast<T>(d);
+    }
     static void Read(const Json& j, T& out, const std::string& path) {
         if (j.is_number()) {
-            out = static_cast<T>(j.get<double>());
+            out = Narrow(j.get<double>());
             return;
         }
         if (j.is_string()) {
@@ -152,7 +159,7 @@ struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             double v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (ec == std::errc() && p == s.data() + s.size()) {
-                out = static_cast<T>(v);
+                out = Narrow(v);
                 return;
             }
             if (s == "NaN") { out = std::numeric_limits<T>::quiet_NaN(); return; }

@@ -122,6 +122,7 @@ TEST(BrokenLayoutRoad, ABadColourCostsOnlyItsNodeInTheMenuAndInAHubPart) {
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->FindPath(c.gone), nullptr);
         EXPECT_NE(host->FindPath(c.kept), nullptr);
+        shellroad::Shot(d, std::string("BadColourIn") + c.scene);
     }
 }
 
