@@ -15,7 +15,6 @@
 
 namespace {
 
-using engine::SceneManager;
 
 void Shot(engine::testing::Driver& d, const char* name) {
     const char* dir = std::getenv("GAME_SHOTS_DIR");
@@ -27,21 +26,9 @@ void Shot(engine::testing::Driver& d, const char* name) {
 const ComicType& Comic() { return *ComicData::Instance().currentComic; }
 
 TEST(GameRoad, OneComicThroughTheShippedHub) {
-    // The driver starts from an empty world, so the tables are filled after it.
     engine::testing::Driver d;
-    shellroad::FreshProcessState();
-    ASSERT_TRUE(d.load("Load"));
-    d.advance(8000);
-    ASSERT_EQ(SceneManager::Current(), "MainMenu");
-    ASSERT_TRUE(d.click("NewGameButton"));
-    d.frame();
-    d.advance(3100);
-    d.frame();
-    ASSERT_EQ(SceneManager::Current(), "CreateGamer");
-    ASSERT_TRUE(d.type("NameInput", "林小画"));
-    ASSERT_TRUE(d.click("ConfirmButton"));
-    d.frame();
-    ASSERT_EQ(SceneManager::Current(), "GameMain");
+    shellroad::IntoTheHub(d);
+    if (HasFatalFailure()) return;
 
     // The hub opens on the home view; the production area waits for its button.
     EXPECT_FALSE(d.shown("ProductionArea"));

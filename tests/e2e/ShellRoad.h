@@ -32,4 +32,22 @@ inline void FreshProcessState() {
     if (LoadData::HasRunThisProcess()) LoadData().Run();
 }
 
+// From the loading screen through a new game (player "林小画") into the hub.
+// The driver starts from an empty world, so the tables are filled after it.
+inline void IntoTheHub(engine::testing::Driver& d) {
+    FreshProcessState();
+    ASSERT_TRUE(d.load("Load"));
+    d.advance(8000);
+    ASSERT_EQ(engine::SceneManager::Current(), "MainMenu");
+    ASSERT_TRUE(d.click("NewGameButton"));
+    d.frame();
+    d.advance(3100);
+    d.frame();
+    ASSERT_EQ(engine::SceneManager::Current(), "CreateGamer");
+    ASSERT_TRUE(d.type("NameInput", "林小画"));
+    ASSERT_TRUE(d.click("ConfirmButton"));
+    d.frame();
+    ASSERT_EQ(engine::SceneManager::Current(), "GameMain");
+}
+
 }  // namespace shellroad
