@@ -88,7 +88,10 @@ void FeedBackCreate::Unfollow() {
 }
 
 void FeedBackCreate::OnHour() {
-    const auto& comic = ComicData::Instance().currentComic;
+    // Read without making one: ComicData::Instance() would hand a fresh comic
+    // to an empty slot.
+    const ComicData* data = engine::ExistingInstance<ComicData>();
+    const std::shared_ptr<ComicType> comic = data ? data->currentComic : nullptr;
     if (!comic) {
         Unfollow();
         ExecuteOnMainThread([this] {
