@@ -18,6 +18,7 @@
 #include "game/hub/FeedBackCreate.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
+#include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
 #include "platform/ad/OfflineAdSdk.h"
@@ -96,6 +97,20 @@ bool ClickRow(Driver& d, const std::string& container, const std::string& rowNam
     return false;
 }
 
+// Every row of that name under the list has a picture on its "icon".
+void EveryRowHasItsPicture(Driver& d, const std::string& page, const std::string& rowName, std::size_t rows) {
+    engine::Node* list = d.find(page)->FindPath("List");
+    ASSERT_NE(list, nullptr) << page;
+    std::size_t seen = 0;
+    for (const auto& row : list->child(0)->children()) {
+        if (row->name() != rowName) continue;
+        ++seen;
+        auto* icon = row->FindPath("icon")->GetComponent<engine::Image>();
+        EXPECT_TRUE(icon && icon->sprite) << page << " row " << seen;
+    }
+    EXPECT_EQ(seen, rows) << page;
+}
+
 // Exactly one of the study screen's pages is shown: the named one.
 void OnlyPageShown(Driver& d, const std::string& page) {
     for (const char* p : {"ReadPage", "LearnPage", "OrdersPage"}) EXPECT_EQ(d.shown(p), page == p) << p;
@@ -127,6 +142,9 @@ TEST_F(HubActivitiesRoad, StudyTabsPlainAndDoubleRewardsAndEveryToast) {
     ASSERT_TRUE(d.click("StudyButton"));
     ASSERT_TRUE(d.shown("Study"));
     OnlyPageShown(d, "ReadPage");
+    EveryRowHasItsPicture(d, "ReadPage", "item", JsonData::Instance().Reads.size());
+    EveryRowHasItsPicture(d, "LearnPage", "item", JsonData::Instance().Learns.size());
+    EveryRowHasItsPicture(d, "OrdersPage", "item", JsonData::Instance().Orders.size());
     Shot(d, "hub_study_read");
 
     // Nothing chosen yet: neither button does anything.
@@ -262,6 +280,7 @@ TEST_F(HubActivitiesRoad, PhoneClockGamesWallpaperAndTheAssistant) {
     // Mini-games: a plain one twice, then an ad game whose video is watched.
     ASSERT_TRUE(d.click("GameTab"));
     ASSERT_TRUE(d.shown("GamePage"));
+    EveryRowHasItsPicture(d, "GamePage", "游戏", JsonData::Instance().PlayerGamerDatas.size());
     Shot(d, "hub_phone_games");
     GamerData::Instance().Game.Physical->Value(80);
     const float money0 = Money();
@@ -358,6 +377,11 @@ TEST_F(HubActivitiesRoad, PhoneClockGamesWallpaperAndTheAssistant) {
     ASSERT_TRUE(d.click("LeftArrow"));
     EXPECT_TRUE(d.shown("墨墨"));
     EXPECT_EQ(d.find("CardArea")->childCount(), 1u) << "one card at a time";
+    engine::Node* card = d.find("CardArea")->child(0);
+    for (engine::Node* part : {card, card->FindPath("小助理图片"), card->FindPath("等级"), card->FindPath("小助理名字")}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->GetComponent<engine::Image>()->sprite) << part->name();
+    }
     ASSERT_TRUE(d.click("GreetButton"));
     ASSERT_TRUE(d.click("GreetButton"));
     EXPECT_TRUE(d.shown("Greeting"));
