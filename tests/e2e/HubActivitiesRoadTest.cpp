@@ -329,7 +329,10 @@ TEST_F(HubActivitiesRoad, PhoneClockGamesWallpaperAndTheAssistant) {
     EXPECT_FALSE(d.shown("GamePage"));
     ASSERT_TRUE(d.click("SetButton"));
     EXPECT_EQ(Widget<engine::Image>(d, "Screen")->sprite, Widget<engine::Image>(d, "Thumb0")->sprite);
+    EXPECT_TRUE(d.shown("Frame0")) << "the first picture stands chosen";
     ASSERT_TRUE(d.click("Thumb1"));
+    EXPECT_TRUE(d.shown("Frame1"));
+    EXPECT_FALSE(d.shown("Frame0"));
     ASSERT_TRUE(d.click("SetButton"));
     ASSERT_TRUE(d.click("SetButton"));
     EXPECT_EQ(Widget<engine::Image>(d, "Screen")->sprite, Widget<engine::Image>(d, "Thumb1")->sprite);
