@@ -37,14 +37,8 @@ TEST(GameRoad, OneComicThroughTheShippedHub) {
     ASSERT_TRUE(d.click("ProductionButton"));
     EXPECT_TRUE(d.shown("NewComicForm"));
 
-    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
-        ASSERT_TRUE(d.click(list));
-        ASSERT_TRUE(d.click("item"));
-        ASSERT_TRUE(d.click("SureButton"));
-    }
-    ASSERT_TRUE(d.click("CoverButton"));
-    ASSERT_TRUE(d.click("TileTemplate"));
-    ASSERT_TRUE(d.type("NameInput", "星海漫游"));
+    shellroad::FillTheComicForm(d, "星海漫游");
+    if (HasFatalFailure()) return;
     Shot(d, "02_form");
     ASSERT_TRUE(d.click("StartButton"));
     EXPECT_EQ(Comic().name, "星海漫游");

@@ -407,14 +407,8 @@ TEST_F(HubActivitiesRoad, TheReaderFeedFollowsAPublishedComic) {
     if (HasFatalFailure()) return;
     EXPECT_FALSE(d.shown("ReviewsArea"));
     ASSERT_TRUE(d.click("ProductionButton"));
-    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
-        ASSERT_TRUE(d.click(list));
-        ASSERT_TRUE(d.click("item"));
-        ASSERT_TRUE(d.click("SureButton"));
-    }
-    ASSERT_TRUE(d.click("CoverButton"));
-    ASSERT_TRUE(d.click("TileTemplate"));
-    ASSERT_TRUE(d.type("NameInput", "星海漫游"));
+    shellroad::FillTheComicForm(d, "星海漫游");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(d.click("StartButton"));
     ASSERT_TRUE(d.click("ClockButton"));
     for (int i = 0; i < 200 && !d.shown("KnowledgeInput"); ++i) d.advance(1000);

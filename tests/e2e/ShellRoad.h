@@ -50,4 +50,17 @@ inline void IntoTheHub(engine::testing::Driver& d) {
     ASSERT_EQ(engine::SceneManager::Current(), "GameMain");
 }
 
+// Fills the new-comic form of the shown production area: the first entry of
+// every list, the first cover, and that name. The start button is the caller's.
+inline void FillTheComicForm(engine::testing::Driver& d, const std::string& name) {
+    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
+        ASSERT_TRUE(d.click(list));
+        ASSERT_TRUE(d.click("item"));
+        ASSERT_TRUE(d.click("SureButton"));
+    }
+    ASSERT_TRUE(d.click("CoverButton"));
+    ASSERT_TRUE(d.click("TileTemplate"));
+    ASSERT_TRUE(d.type("NameInput", name));
+}
+
 }  // namespace shellroad
