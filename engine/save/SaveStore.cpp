@@ -181,17 +181,21 @@ bool SaveStore::SaveAll(std::string_view relFile, Values values) {
     return true;
 }
 
-Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
+Json SaveStore::LoadAll(std::string_view relFile) {
     std::string why = Refusal(relFile, false);
     if (!why.empty()) throw LoadFailure(relFile, why);
     auto resolved = ResolveChecked(relFile, false);
     if (!resolved) throw LoadFailure(relFile, "the path leads out of the data folder");
-    fs::path file = *resolved;
-    Document doc = ReadDocument(file);
+    Document doc = ReadDocument(*resolved);
     if (doc.state == ReadState::Missing) throw LoadFailure(relFile, "the file does not exist");
     if (doc.state == ReadState::Broken) throw LoadFailure(relFile, "the file is malformed: " + doc.problem);
-    auto it = doc.object.find(std::string(key));
-    if (it == doc.object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
+    return std::move(doc.object);
+}
+
+Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
+    Json object = LoadAll(relFile);
+    auto it = object.find(std::string(key));
+    if (it == object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
     return std::move(*it);
 }
 

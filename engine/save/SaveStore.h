@@ -68,6 +68,9 @@ public:
     using Values = std::vector<std::pair<std::string, json::Json>>;
     static bool SaveAll(std::string_view relFile, Values values);
     static json::Json LoadJson(std::string_view relFile, std::string_view key);
+    // The file's whole object, read and parsed once (a reader of many keys
+    // that must all come from one moment of the file). Throws SaveError.
+    static json::Json LoadAll(std::string_view relFile);
 
     static bool Exists(std::string_view relFile);
     // False for a missing or malformed file (the latter logged).
