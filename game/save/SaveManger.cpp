@@ -1,6 +1,7 @@
 #include "game/save/SaveManger.h"
 
 #include "engine/core/Log.h"
+#include "game/save/SlotKeys.h"
 #include "game/save/SlotSnapshot.h"
 
 namespace Assets::Script::Save {
@@ -18,5 +19,32 @@ SaveManger::Outcome SaveManger::SaveData(const std::string& dataPath) {
     }
     return engine::SaveStore::SaveAll(dataPath, snapshot->ToValues()) ? Outcome::Saved : Outcome::WriteFailed;
 }
+
+SaveManger::Outcome SaveManger::SaveKey(const std::string& path, const char* key) {
+    auto snapshot = SlotSnapshot::Capture();
+    if (!snapshot) {
+        engine::Log::Error("SaveManger: there is no game to save into \"" + path + "\".");
+        return Outcome::NoGame;
+    }
+    if (!snapshot->AllFinite()) {
+        engine::Log::Error("SaveManger: the game holds a number that is not finite; \"" + path + "\" is not written.");
+        return Outcome::NotFinite;
+    }
+    for (auto& [name, value] : snapshot->ToValues())
+        if (name == key)
+            return engine::SaveStore::SaveJson(path, name, std::move(value)) ? Outcome::Saved : Outcome::WriteFailed;
+    return Outcome::WriteFailed;
+}
+
+SaveManger::Outcome SaveManger::SaveGameData(const std::string& path) { return SaveKey(path, SlotKeys::kGamer); }
+SaveManger::Outcome SaveManger::SaveCurrentComic(const std::string& path) {
+    return SaveKey(path, SlotKeys::kCurrentComic);
+}
+SaveManger::Outcome SaveManger::SaveHistoryComic(const std::string& path) {
+    return SaveKey(path, SlotKeys::kHistoryComic);
+}
+SaveManger::Outcome SaveManger::SaveWaitingSale(const std::string& path) { return SaveKey(path, SlotKeys::kWaitingSale); }
+SaveManger::Outcome SaveManger::SaveSaleDatas(const std::string& path) { return SaveKey(path, SlotKeys::kSaleDatas); }
+SaveManger::Outcome SaveManger::SaveScoreDatas(const std::string& path) { return SaveKey(path, SlotKeys::kSaveScore); }
 
 }  // namespace Assets::Script::Save

@@ -14,6 +14,17 @@ public:
 
     // dataPath is relative to the data folder ("save/data/abc.qsv").
     Outcome SaveData(const std::string& dataPath);
+
+    // One key each, the file's other keys kept; SaveData writes them all at once.
+    Outcome SaveGameData(const std::string& path);
+    Outcome SaveCurrentComic(const std::string& path);
+    Outcome SaveHistoryComic(const std::string& path);
+    Outcome SaveWaitingSale(const std::string& path);
+    Outcome SaveSaleDatas(const std::string& path);
+    Outcome SaveScoreDatas(const std::string& path);
+
+private:
+    Outcome SaveKey(const std::string& path, const char* key);
 };
 
 }  // namespace Assets::Script::Save

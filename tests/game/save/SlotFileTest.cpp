@@ -120,6 +120,35 @@ TEST_F(SlotFileTest, OverwritingChangesTheValuesAndKeepsTheNameAndUnknownKeys) {
     EXPECT_EQ(SlotList::ReadFile(), (std::vector<std::string>{"save/data/abc.qsv"}));
 }
 
+TEST_F(SlotFileTest, EachKeyWriterReplacesItsOwnKeyOnly) {
+    ASSERT_EQ(SaveManger().SaveData(SlotPath("abc")), SaveManger::Outcome::Saved);
+    const Json old = Json::parse(ReadSlot("abc"));
+    Assets::Script::World::World_Data::Instance().Money->Value(1);
+    Player().Fans = 5;
+    Comic().name = "星海漫游";
+    ComicData::Instance().historyComic = {std::make_shared<ComicType>(Comic())};
+    auto& books = Assets::Script::EntityBooksSystem::EntityBooksData::Instance();
+    books.waitingSale = ComicData::Instance().historyComic;
+    books.saleDatas = {1, 1, 1, 1, 1};
+    books.scoreDatas = {2, 2, 2, 2, 2};
+    using Writer = SaveManger::Outcome (SaveManger::*)(const std::string&);
+    const std::vector<std::pair<Writer, const char*>> writers = {
+        {&SaveManger::SaveGameData, "GamerData"},         {&SaveManger::SaveCurrentComic, "CurrentComic"},
+        {&SaveManger::SaveHistoryComic, "HistoryComic"},  {&SaveManger::SaveWaitingSale, "WaitingSale"},
+        {&SaveManger::SaveSaleDatas, "SaleDatas"},        {&SaveManger::SaveScoreDatas, "SaveScore"}};
+    Json expected = old;
+    for (const auto& [writer, key] : writers) {
+        SCOPED_TRACE(key);
+        SaveManger saver;
+        ASSERT_EQ((saver.*writer)(SlotPath("abc")), SaveManger::Outcome::Saved);
+        const Json now = Json::parse(ReadSlot("abc"));
+        EXPECT_NE(now[key], expected[key]);
+        expected[key] = now[key];
+        EXPECT_EQ(now, expected) << "only its key changed";
+    }
+    EXPECT_EQ(expected["Money"], 1000) << "money is written by the whole save only";
+}
+
 TEST_F(SlotFileTest, ANumberThatCannotBeWrittenRefusesTheSaveAndKeepsTheOldSlot) {
     ASSERT_EQ(SaveManger().SaveData(SlotPath("abc")), SaveManger::Outcome::Saved);
     const std::string old = ReadSlot("abc");
