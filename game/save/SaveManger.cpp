@@ -6,30 +6,38 @@
 
 namespace Assets::Script::Save {
 
-SaveManger::Outcome SaveManger::SaveData(const std::string& dataPath) {
+namespace {
+
+// The state as a slot holds it, or why it cannot be saved (logged).
+std::optional<SlotSnapshot> Savable(const std::string& path, SaveManger::Outcome& outcome) {
     auto snapshot = SlotSnapshot::Capture();
     if (!snapshot) {
-        engine::Log::Error("SaveManger: there is no game to save into \"" + dataPath + "\".");
-        return Outcome::NoGame;
+        engine::Log::Error("SaveManger: there is no game to save into \"" + path + "\".");
+        outcome = SaveManger::Outcome::NoGame;
+        return std::nullopt;
     }
     if (!snapshot->AllFinite()) {
         // Such a number cannot be read back as it was; the old slot stays.
-        engine::Log::Error("SaveManger: the game holds a number that is not finite; \"" + dataPath + "\" is not written.");
-        return Outcome::NotFinite;
+        engine::Log::Error("SaveManger: the game holds a number that is not finite; \"" + path + "\" is not written.");
+        outcome = SaveManger::Outcome::NotFinite;
+        return std::nullopt;
     }
+    return snapshot;
+}
+
+}  // namespace
+
+SaveManger::Outcome SaveManger::SaveData(const std::string& dataPath) {
+    Outcome outcome = Outcome::Saved;
+    auto snapshot = Savable(dataPath, outcome);
+    if (!snapshot) return outcome;
     return engine::SaveStore::SaveAll(dataPath, snapshot->ToValues()) ? Outcome::Saved : Outcome::WriteFailed;
 }
 
 SaveManger::Outcome SaveManger::SaveKey(const std::string& path, const char* key) {
-    auto snapshot = SlotSnapshot::Capture();
-    if (!snapshot) {
-        engine::Log::Error("SaveManger: there is no game to save into \"" + path + "\".");
-        return Outcome::NoGame;
-    }
-    if (!snapshot->AllFinite()) {
-        engine::Log::Error("SaveManger: the game holds a number that is not finite; \"" + path + "\" is not written.");
-        return Outcome::NotFinite;
-    }
+    Outcome outcome = Outcome::Saved;
+    auto snapshot = Savable(path, outcome);
+    if (!snapshot) return outcome;
     for (auto& [name, value] : snapshot->ToValues())
         if (name == key)
             return engine::SaveStore::SaveJson(path, name, std::move(value)) ? Outcome::Saved : Outcome::WriteFailed;
