@@ -127,6 +127,7 @@ TEST_F(SaveRoad, SlotsInTheHubAndBackFromTheMainMenu) {
     EXPECT_TRUE(Rows("SaveContent").empty());
     EXPECT_FALSE(d_.shown("SavePrompt"));
     EXPECT_FALSE(d_.shown("CoveringArchiveTooltip"));
+    Shot(d_, "save_hub_empty");
 
     // Names that cannot be slots: asked again, nothing written, no overlay left.
     for (const char* bad : {"", "a/b", ".hidden", "名字 "}) {
@@ -144,6 +145,7 @@ TEST_F(SaveRoad, SlotsInTheHubAndBackFromTheMainMenu) {
     ASSERT_TRUE(d_.click("CreateSaveButton"));
     EXPECT_TRUE(d_.shown("LoadOverlay"));
     EXPECT_EQ(d_.text("LoadOverlay"), "正在创建存档……");
+    Shot(d_, "save_hub_overlay");
     EXPECT_TRUE(SlotFile("第一个存档"));
     EXPECT_EQ(Rows("SaveContent"), (std::vector<std::string>{"第一个存档"}));
     EXPECT_FALSE(d_.shown("EmptyHint"));
