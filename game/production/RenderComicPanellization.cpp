@@ -176,6 +176,16 @@ void RenderComicPanellization::RenderComicPanel() {
     comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
     SetText(numberViewers, std::to_string(comic.e_Book.basicAudience));
     if (serialLabel_) serialLabel_->SetText(kStageConceive);
+    RegisterSerialTimers();
+}
+
+void RenderComicPanellization::ResumeSerial() {
+    serialRing_ = Ring();
+    serialLabel_ = StageLabel();
+    RegisterSerialTimers();
+}
+
+void RenderComicPanellization::RegisterSerialTimers() {
     auto life = LifeToken();
     gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this, life] {
         engine::ExecuteOnMainThread([this] { AudienceTick(); }, life);

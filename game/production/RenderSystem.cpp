@@ -36,6 +36,16 @@ void RenderSystem::WaitQueue(const std::shared_ptr<ComicType>& comic) {
     EntityBooksData::Instance().waitingSale.push_back(comic);
 }
 
+void RenderSystem::StopSale() {
+    Unfollow();
+    entryStarted_ = false;
+    day_ = 0;
+    h = 0;
+    hDataSum_ = 0;
+    soldSoFar_ = 0;
+    to24HourData.clear();
+}
+
 void RenderSystem::OnEnable() {
     bar = node()->GetComponent<engine::BarChart>();
     Follow();

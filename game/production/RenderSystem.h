@@ -38,6 +38,11 @@ public:
 
     // Puts the comic record itself at the end of the sale queue.
     void WaitQueue(const std::shared_ptr<ComicType>& comic);
+    // A restore replaces the sale queue: the old sale stops hearing the clock
+    // and forgets its day and hour.
+    void StopSale();
+    // Hears the clock again (once, however often it is called).
+    void FollowClock() { Follow(); }
     void ExecuteOnMainThread(std::function<void()> action);
 
     // Days a volume of this comic is sold for.

@@ -77,6 +77,14 @@ void Render_Audit_Region::RenderPhysicalAudit() {
     RenderAuditRegion();
 }
 
+void Render_Audit_Region::CancelAudit() {
+    if (!running_) return;
+    running_ = false;
+    gameTimer->UnregisterTimer(kProgressTimer);
+    gameTimer->UnregisterTimer(kRunTimer);
+    ProductionLookup::Show(PlatformReview, false);
+}
+
 void Render_Audit_Region::RenderProgressBar() {
     running_ = true;
     steps_ = 0;

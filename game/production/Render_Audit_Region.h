@@ -51,6 +51,9 @@ public:
     void RenderAuditRegion() override;
     // The physical-volume button: audits the current volume of a comic on sale.
     void RenderPhysicalAudit();
+    // Ends a running audit without a rating (a restore replaces its comic):
+    // its timers go and the review card hides.
+    void CancelAudit();
     void ExecuteOnMainThread(std::function<void()> action);
 
     // (positive, neutral, negative) chances of a comment for a score.
