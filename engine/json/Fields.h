@@ -143,10 +143,17 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
 template <class T>
 struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     // A number past the type's range reads as infinity, which the table
-    // checks refuse; the plain cast of 1e300 to float is undefined.
+    // checks refuse; the plain cast of 1e300 to float is undefined. The
+    // shortest text of the largest float ("3.4028235e+38") lies just above it
+    // and must still round to it, so the cut is half a step past the largest.
     static T Narrow(double d) {
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            return d > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+        if constexpr (sizeof(T) < sizeof(double)) {
+            constexpr T top = std::numeric_limits<T>::max();
+            const double cut = static_cast<double>(top) +
+                               (static_cast<double>(top) - static_cast<double>(std::nextafter(top, T(0)))) / 2;
+            if (std::isfinite(d) && std::fabs(d) >= cut)
+                return d > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+        }
         return static_cast<T>(d);
     }
     static void Read(const Json& j, T& out, const std::string& path) {

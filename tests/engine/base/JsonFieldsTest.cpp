@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/json/Fields.h"
 
 namespace {
@@ -146,4 +148,22 @@ TEST(JsonFields, ErrorTextsNeverDumpAWholeValue) {
         EXPECT_LT(std::string(e.what()).size(), 300u);
         EXPECT_EQ(std::string(e.what()).find("not valid JSON"), 0u);
     }
+}
+
+// The shortest text of the largest float lies just above it and reads back
+// as that float; only a number that rounds past it becomes infinity.
+TEST(JsonFields, FloatsAtTheEdgeOfTheirRange) {
+    constexpr float top = std::numeric_limits<float>::max();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case { const char* text; float expected; };
+    for (const Case& c : {Case{R"({"price": 3.4028235e38})", top}, Case{R"({"price": -3.4028235e38})", -top},
+                          Case{R"({"price": "3.4028235e38"})", top}, Case{R"({"price": 3.4028236e38})", inf},
+                          Case{R"({"price": 1e300})", inf}, Case{R"({"price": -1e300})", -inf},
+                          Case{R"({"price": 1e-50})", 0.0f}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::json::Parse<Row>(c.text).price, c.expected);
+    }
+    Row largest;
+    largest.price = top;
+    EXPECT_EQ(engine::json::Parse<Row>(engine::json::Write(largest).dump()).price, top);
 }

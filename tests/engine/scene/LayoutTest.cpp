@@ -161,6 +161,7 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
     for (int i = 0; i < 101; ++i) deepChildren += "]}";
     std::string hundred = "N";
     for (int i = 1; i < 100; ++i) hundred += "/N";
+    const std::string deeper = hundred + "/N";
     const NodeCase cases[] = {
         {R"({"active":true})", "top level: a node needs a \"name\"", "", ""},
         {R"({"name":"A","active":"yes"})", "A: \"active\"", "A", ""},
@@ -173,7 +174,7 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
          "A/B", "A"},
         {R"({"name":"A","include":7})", "A: \"include\" must be a layout path", "A", ""},
         {R"({"name":"A","children":[{"name":"B","children":[7]}]})", "A/B: a node must be an object", "", "A/B"},
-        {deepChildren, "nodes nest deeper than 100 levels", (hundred + "/N").c_str(), hundred.c_str()},
+        {deepChildren, "nodes nest deeper than 100 levels", deeper.c_str(), hundred.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node.substr(0, 80));
