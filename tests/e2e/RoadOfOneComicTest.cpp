@@ -256,7 +256,11 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     Shot("08_sales_day4");
     const int sold = books.saleDatas[0] + books.saleDatas[1] + books.saleDatas[2] + books.saleDatas[3];
     const float moneyBefore = Money();
-    ASSERT_TRUE(RunUntil([&] { return !driver_->shown("SalesChart"); }, 2000, 50));
+    ASSERT_TRUE(RunUntil([&] { return books.waitingSale.empty(); }, 2000, 50));
+    // The payout's message is on screen with the money; the ended chart
+    // closes with it.
+    EXPECT_TRUE(driver_->find("SalesChart")->FindPath("Tooltip")->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return !driver_->shown("SalesChart"); }, 6000, 50));
     const auto& terms = Comic().signingPhysicalComicBook;
     EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
     EXPECT_FLOAT_EQ(Money() - moneyBefore, terms.bookPrice * static_cast<float>(sold) * terms.bookDivideInto);
