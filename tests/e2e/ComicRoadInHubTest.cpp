@@ -33,7 +33,7 @@
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
-#include "tests/e2e/ShellRoad.h"
+#include "tests/e2e/RoadSteps.h"
 #include "tests/support/NewGameState.h"
 
 namespace {
@@ -80,11 +80,7 @@ protected:
         EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
     }
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
-        for (int64_t t = 0; t < limitMs; t += stepMs) {
-            if (done()) return true;
-            driver_->advance(stepMs);
-        }
-        return done();
+        return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }
     // Presses the button of the object at this path below the canvas.
     void Press(const std::string& path) {
@@ -128,27 +124,11 @@ protected:
         }
         return faces == 1 ? label : "(" + std::to_string(faces) + " faces)";
     }
-    std::size_t OfferRows() {
-        std::size_t rows = 0;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            if (n.name() == "消息" && !n.destroyed()) ++rows;
-            for (const auto& c : n.children()) walk(*c);
-        };
-        if (engine::Node* phone = driver_->find("PhoneArea")) walk(*phone);
-        return rows;
-    }
+    std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
     engine::Node* Tooltip() { return At("SalesArea/SalesChart/Tooltip"); }
 
     // --- the road, step by step ---
-    void PickOption(const char* list, std::size_t n) {
-        ASSERT_TRUE(driver_->click(list));
-        engine::Node* content = driver_->find("OptionList")->FindPath("Content");
-        ASSERT_NE(content, nullptr);
-        ASSERT_GT(content->childCount(), n);
-        ASSERT_TRUE(content->child(n)->GetComponent<engine::Button>()->Click());
-        driver_->frame();
-        ASSERT_TRUE(driver_->click("SureButton"));
-    }
+    void PickOption(const char* list, std::size_t n) { roadsteps::PickOption(*driver_, list, n); }
     void OpenHub() {
         ASSERT_TRUE(driver_->load("GameMain"));
         ASSERT_TRUE(driver_->click("ProductionButton"));

@@ -36,6 +36,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "FreshForm.h"
+#include "RoadSteps.h"
 #include "tests/support/NewGameState.h"
 
 namespace {
@@ -92,34 +93,11 @@ protected:
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
     }
-    // Clicks the n-th entry of the open option list.
-    void PickOption(const char* list, std::size_t n) {
-        ASSERT_TRUE(driver_->click(list));
-        engine::Node* content = driver_->find("OptionList")->FindPath("Content");
-        ASSERT_NE(content, nullptr);
-        ASSERT_GT(content->childCount(), n);
-        ASSERT_TRUE(content->child(n)->GetComponent<engine::Button>()->Click());
-        driver_->frame();
-        ASSERT_TRUE(driver_->click("SureButton"));
-    }
-    // Runs the game until the condition holds; false when it never did.
+    void PickOption(const char* list, std::size_t n) { roadsteps::PickOption(*driver_, list, n); }
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
-        for (int64_t t = 0; t < limitMs; t += stepMs) {
-            if (done()) return true;
-            driver_->advance(stepMs);
-        }
-        return done();
+        return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }
-    std::size_t OfferRows() {
-        engine::Node* list = driver_->find("PhoneArea");
-        std::size_t rows = 0;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            if (n.name() == "消息" && !n.destroyed()) ++rows;
-            for (const auto& c : n.children()) walk(*c);
-        };
-        if (list) walk(*list);
-        return rows;
-    }
+    std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
     engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
     engine::Node* Root() {
         engine::Node* canvas = driver_->find("Canvas");
