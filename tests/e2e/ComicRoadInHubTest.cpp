@@ -17,7 +17,6 @@
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
 #include "game/production/IsValue_Activation.h"
@@ -128,21 +127,12 @@ protected:
     engine::Node* Tooltip() { return At("SalesArea/SalesChart/Tooltip"); }
 
     // --- the road, step by step ---
-    void PickOption(const char* list, std::size_t n) { roadsteps::PickOption(*driver_, list, n); }
     void OpenHub() {
         ASSERT_TRUE(driver_->load("GameMain"));
         ASSERT_TRUE(driver_->click("ProductionButton"));
         ASSERT_TRUE(driver_->shown("NewComicForm"));
     }
-    void FillForm() {
-        PickOption("TypeButton", 0);
-        PickOption("ThemeButton", 0);
-        PickOption("ManifestationsButton", 0);
-        PickOption("ScaleButton", 1);  // medium: 20 chapters a volume, four sale days
-        ASSERT_TRUE(driver_->click("CoverButton"));
-        ASSERT_TRUE(driver_->click("TileTemplate"));
-        ASSERT_TRUE(driver_->type("NameInput", "星海漫游"));
-    }
+    void FillForm() { roadsteps::FillForm(*driver_, "星海漫游"); }
     // From the form to the serial's first chapter, the clock running.
     void ToSerial() {
         ASSERT_TRUE(driver_->click("StartButton"));
@@ -151,12 +141,7 @@ protected:
             ASSERT_TRUE(driver_->click("ClockButton"));
         }
         ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 120000));
-        driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-        driver_->frame();
-        ASSERT_TRUE(driver_->click("Option2"));
-        ASSERT_TRUE(driver_->click("ConfirmButton"));
-        ASSERT_TRUE(driver_->click("平台0"));
-        ASSERT_TRUE(driver_->click("SubmitButton"));
+        ASSERT_NO_FATAL_FAILURE(roadsteps::InvestAndSubmit(*driver_));
         ASSERT_TRUE(driver_->shown("Review"));
         driver_->advance(10500);
         ASSERT_TRUE(driver_->shown("Rating"));

@@ -15,7 +15,6 @@
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
@@ -93,7 +92,6 @@ protected:
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
     }
-    void PickOption(const char* list, std::size_t n) { roadsteps::PickOption(*driver_, list, n); }
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
         return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }
@@ -110,26 +108,14 @@ protected:
 
 TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     // A new comic: the first type, theme and manifestation, a medium scale.
-    PickOption("TypeButton", 0);
-    PickOption("ThemeButton", 0);
-    PickOption("ManifestationsButton", 0);
-    PickOption("ScaleButton", 1);
-    ASSERT_TRUE(driver_->click("CoverButton"));
-    ASSERT_TRUE(driver_->click("TileTemplate"));
-    ASSERT_TRUE(driver_->type("NameInput", "星海漫游"));
+    ASSERT_NO_FATAL_FAILURE(roadsteps::FillForm(*driver_, "星海漫游"));
     ASSERT_TRUE(driver_->click("StartButton"));
     ASSERT_EQ(Comic().scalePairing.costMultiplier, 20);
     ASSERT_TRUE(driver_->click("ClockButton"));
 
     // The outline, then the knowledge investment.
     ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 120000));
-    driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-    driver_->frame();
-    ASSERT_TRUE(driver_->click("Option2"));
-    ASSERT_TRUE(driver_->click("ConfirmButton"));
-    ASSERT_TRUE(driver_->shown("PlatformPanel"));
-    ASSERT_TRUE(driver_->click("平台0"));
-    ASSERT_TRUE(driver_->click("SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(roadsteps::InvestAndSubmit(*driver_));
 
     // The audit: ten steps of a second, then the rating panel.
     ASSERT_TRUE(driver_->shown("Review"));

@@ -1,16 +1,18 @@
 #pragma once
-// Steps of the road of one comic shared by the road tests: picking from the
-// form's option lists, running the game until something happens, and
-// counting the offers on the phone.
+// Steps of the road of one comic shared by the road tests: the new-comic
+// form, the investment and submission, running the game until something
+// happens, and counting the offers on the phone.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 namespace roadsteps {
 
@@ -23,6 +25,30 @@ inline void PickOption(engine::testing::Driver& d, const char* list, std::size_t
     ASSERT_TRUE(content->child(n)->GetComponent<engine::Button>()->Click());
     d.frame();
     ASSERT_TRUE(d.click("SureButton"));
+}
+
+// The new-comic form filled: the first type, theme and manifestation, a
+// medium scale (20 chapters a volume, four sale days), the first cover.
+inline void FillForm(engine::testing::Driver& d, const std::string& name) {
+    PickOption(d, "TypeButton", 0);
+    PickOption(d, "ThemeButton", 0);
+    PickOption(d, "ManifestationsButton", 0);
+    PickOption(d, "ScaleButton", 1);
+    ASSERT_TRUE(d.click("CoverButton"));
+    ASSERT_TRUE(d.click("TileTemplate"));
+    ASSERT_TRUE(d.type("NameInput", name));
+}
+
+// At the knowledge panel: three chapters of the second option, then the
+// first platform, submitted.
+inline void InvestAndSubmit(engine::testing::Driver& d) {
+    d.find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
+    d.frame();
+    ASSERT_TRUE(d.click("Option2"));
+    ASSERT_TRUE(d.click("ConfirmButton"));
+    ASSERT_TRUE(d.shown("PlatformPanel"));
+    ASSERT_TRUE(d.click("平台0"));
+    ASSERT_TRUE(d.click("SubmitButton"));
 }
 
 // Runs the game until the condition holds; false when it never did.
