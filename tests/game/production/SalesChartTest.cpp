@@ -195,6 +195,29 @@ TEST_F(SalesChartTest, TwoVolumesOfOneComicAreSoldOneAfterTheOtherEachPaidOnce) 
     EXPECT_GT(comic->signingPhysicalComicBook.bookSalesValue, 0);
 }
 
+TEST_F(SalesChartTest, AFirstPayoutsMessageShowsWhileTheNextVolumeSells) {
+    auto comic = Signed(4, 80);  // one sale day a volume
+    comic->signingPhysicalComicBook.scores = {80, 60};
+    comic->vol = 3;
+    chart->WaitQueue(comic);
+    chart->WaitQueue(comic);
+    chartNode->SetActive(true);
+    Hour(24);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    EXPECT_EQ(tooltip->text(), "主人，漫画第3卷销售结束了，开始结算你的资金了");
+    Run(5100);
+    EXPECT_FALSE(tooltip->node()->activeInHierarchy());
+    chart->Update();
+    EXPECT_TRUE(chartNode->activeSelf());  // the next volume is still on sale
+    Hour(24);
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    Run(5100);
+    chart->Update();
+    EXPECT_FALSE(chartNode->activeSelf());
+}
+
 TEST_F(SalesChartTest, ABoughtOutVolumeGetsNeitherMoneyNorMessage) {
     auto comic = Signed(15, 80, 5000);
     chart->WaitQueue(comic);
