@@ -6,8 +6,10 @@
 #include "engine/testing/Driver.h"
 #include "game/rules/RuleState.h"
 #include "game/services/Advertising_System.h"
+#include "game/services/Get_permissions.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
+#include "platform/StoreSettings.h"
 #include "platform/ad/OfflineAdSdk.h"
 #include "support/NewGameState.h"
 
@@ -138,6 +140,46 @@ TEST_F(AdService, ASecondLoadDisposesTheFirstAndAPendingOneIsRefused) {
     EXPECT_EQ(heard[0].Name, "知识点");
     EXPECT_EQ(heard[0].Amount, 20);
     EXPECT_EQ(sdk.InitCalls(), 1) << "the SDK starts once";
+}
+
+TEST_F(AdService, TheStartHandsOverTheSettingsAndAControllerThatAllowsNothing) {
+    Assets::Script::User_Permissions::Get_permissions button;
+    engine::LogCapture log;
+    button.RequestPermission();
+    EXPECT_TRUE(log.Contains("PlazoAd 需要先初始化!"));
+    EXPECT_FALSE(log.Contains("请求权限"));
+    EXPECT_EQ(sdk.PermissionRequests(), 0) << "nothing is asked before the SDK started";
+
+    ads->LoadDoubleRewardSplashAd("体力", 30, 9001);
+    driver.advance(300);
+    const auto& settings = platform::StoreSettings::Get();
+    const auto& config = sdk.LastConfig();
+    EXPECT_EQ(config.mediaId, settings.ad.mediaId);
+    EXPECT_GE(config.mediaId, 1000000);
+    EXPECT_LE(config.mediaId, 9999999);
+    EXPECT_EQ(config.mediaKey.size(), 64u);
+    EXPECT_EQ(config.mediaName, "Orvanta");
+    EXPECT_EQ(config.mediaVersion, "1");
+    EXPECT_EQ(config.channel, "plazo2");
+    EXPECT_EQ(config.clientId, settings.plazo.clientId) << "the same client id as the store login";
+    EXPECT_FALSE(config.debugLog) << "the SDK's debug log is off unless the settings turn it on";
+
+    auto controller = sdk.Controller();
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->CanUseLocation());
+    EXPECT_FALSE(controller->GetPlazoAdLocation());
+    EXPECT_FALSE(controller->CanUsePhoneState());
+    EXPECT_EQ(controller->GetDevImei(), "");
+    EXPECT_FALSE(controller->CanUseWifiState());
+    EXPECT_FALSE(controller->CanUseWriteExternal());
+    EXPECT_FALSE(controller->GetDevOaid());
+    EXPECT_FALSE(controller->Alist());
+    EXPECT_FALSE(controller->CanUseAndroidId());
+    EXPECT_FALSE(controller->ProvideCustomer());
+
+    button.RequestPermission();
+    EXPECT_EQ(sdk.PermissionRequests(), 1);
+    EXPECT_TRUE(log.Contains("请求权限"));
 }
 
 TEST_F(AdService, ListenersHearFromLastAddedToFirstAndCanBeRemoved) {
