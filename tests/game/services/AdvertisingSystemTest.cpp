@@ -80,6 +80,56 @@ TEST_F(AdService, AWatchedVideoVerifiesTheRequestedRewardOnce) {
     EXPECT_FALSE(ads->PlayDoubleRewardVideoAd()) << "a watched ad is not shown again";
 }
 
+// What each SDK call leaves in the log, in the order the SDK makes them.
+TEST_F(AdService, EveryListenerCallLogsItsLine) {
+    auto infoLines = [](const engine::LogCapture& log) {
+        std::vector<std::string> lines;
+        for (const auto& e : log.Entries())
+            if (e.level == engine::LogLevel::Info) lines.push_back(e.text);
+        return lines;
+    };
+    struct Case {
+        const char* video;
+        std::vector<std::string> lines;
+    };
+    const std::string load = "RewardVideo素材 Load 完毕! ad != null: True Thread On MainThread: True";
+    const std::string cached = "RewardVideo素材 Cached 完毕! ad != null: True Thread On MainThread: True";
+    const std::vector<Case> cases{
+        {"watch",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnVideoComplete",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: True rewardAmount: 30 rewardName: 体力 code: 0 msg: ",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+        {"skip",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnSkippedVideo",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: False rewardAmount: 30 rewardName: 体力 code: 30001 "
+          "msg: 未看完视频",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+        {"error",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnVideoError",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: False rewardAmount: 30 rewardName: 体力 code: 30001 "
+          "msg: 视频播放失败",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+    };
+    ads->LoadDoubleRewardSplashAd("金钱", 1, 9001);  // the SDK's start is not part of what follows
+    driver.advance(3000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.video);
+        sdk.script.video = c.video;
+        engine::LogCapture log;
+        ASSERT_TRUE(LoadAndPlay());
+        driver.advance(3000);
+        EXPECT_EQ(infoLines(log), c.lines);
+    }
+    engine::LogCapture log;
+    sdk.script.fill = false;
+    sdk.script.loadErrorCode = 40001;
+    sdk.script.loadErrorMessage = "";
+    EXPECT_FALSE(LoadAndPlay());
+    EXPECT_EQ(infoLines(log),
+              (std::vector<std::string>{"加载激励视频错误! <color=#ff0000>错误 code: 40001 message: NULL</color>",
+                                        "激励视频还没有加载好，无法播放"}));
+}
+
 TEST_F(AdService, SkippedFailedOrUnverifiedVideosReportFalseOnce) {
     struct Case {
         const char* video;
