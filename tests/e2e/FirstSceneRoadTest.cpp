@@ -6,6 +6,7 @@
 #include "ShellRoad.h"
 #include "game/services/StoreFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollList.h"
 #include "game/services/Advertising_System.h"
 #include "platform/StoreSettings.h"
 
@@ -47,6 +48,15 @@ TEST_F(FirstSceneRoad, ConsentThenEitherStoreIntoTheMainMenu) {
         EXPECT_FALSE(d.shown("PlazoLoginButton"));
         EXPECT_FALSE(d.click("PlazoLoginButton")) << "no login before consent";
         Shot(d, "FirstSceneConsent");
+        auto* scroll = shellroad::Widget<engine::ScrollList>(d, "PrivacyScroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_GT(scroll->Overflow(), 0.0f) << "the whole text is longer than the panel";
+        for (float at : {0.3f, 0.55f, 1.0f}) {
+            scroll->SetNormalizedPosition(at);
+            d.frame();
+            Shot(d, "FirstSceneConsent" + std::to_string(static_cast<int>(at * 100)));
+        }
+        EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1.0f);
 
         ASSERT_TRUE(d.click("AgreeButton"));
         EXPECT_FALSE(d.click("AgreeButton")) << "the consent panel is gone";
