@@ -124,6 +124,7 @@ void ComplianceVerification::OnAgeRange(int ageRange) {
 }
 
 void ComplianceVerification::Refuse(const std::string& message) {
+    LoadGate::Shut();
     engine::Node* panel = Instance().prompt.get();
     if (!panel) {
         // The first scene is gone: nobody would see the panel.

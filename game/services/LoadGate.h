@@ -6,7 +6,8 @@ namespace Assets::Script::User_Permissions {
 // "Load" is entered once from the first scene: the first successful store
 // outcome loads it; every later one (a second listener, a late compliance
 // answer, even once the player is past the first scene) is logged and
-// ignored. A new first scene opens the gate again.
+// ignored. A refusal shuts the gate: nothing enters while the game quits.
+// A new first scene opens the gate again.
 class LoadGate {
 public:
     static constexpr const char* kLoadScene = "Load";
@@ -14,6 +15,9 @@ public:
     // Loads "Load" unless that was done already; `why` names the outcome.
     static bool Enter(const std::string& why);
     static bool Entered();
+    // The player was refused; later successes are logged and ignored.
+    static void Shut();
+    static bool IsShut();
     static void Reopen();
 };
 

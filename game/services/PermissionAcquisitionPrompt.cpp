@@ -18,11 +18,18 @@ void PermissionAcquisitionPrompt::Start() {
         engine::Log::Error(std::string("Failed to load the privacy text: ") + kPrivacyTextAsset);
         return;
     }
-    // The label breaks lines at LF and would draw each CR as a missing glyph.
+    // The label breaks lines at LF and would draw each CR or tab as a
+    // missing glyph; the tables' columns are tab-separated.
     std::string shown;
     shown.reserve(text->size());
-    for (char c : *text)
-        if (c != '\r') shown += c;
+    for (char c : *text) {
+        if (c == '\r') continue;
+        if (c == '\t') {
+            shown += kColumnSeparator;
+        } else {
+            shown += c;
+        }
+    }
     privacyText->SetText(std::move(shown));
 }
 

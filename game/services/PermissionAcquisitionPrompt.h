@@ -14,6 +14,8 @@ class PermissionAcquisitionPrompt : public engine::Component {
 public:
     // The shipped consent text (CR LF line breaks).
     static constexpr const char* kPrivacyTextAsset = "Privacy/PrivacyConsent";
+    // How a table's column break reads on the label.
+    static constexpr const char* kColumnSeparator = " ｜ ";
 
     engine::ComponentRef<engine::Text> privacyText;
 

@@ -6,8 +6,10 @@
 #include "engine/testing/Driver.h"
 #include "game/rules/RuleState.h"
 #include "game/services/Advertising_System.h"
+#include "game/services/Get_permissions.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
+#include "platform/StoreSettings.h"
 #include "platform/ad/OfflineAdSdk.h"
 #include "support/NewGameState.h"
 
@@ -78,6 +80,56 @@ TEST_F(AdService, AWatchedVideoVerifiesTheRequestedRewardOnce) {
     EXPECT_FALSE(ads->PlayDoubleRewardVideoAd()) << "a watched ad is not shown again";
 }
 
+// What each SDK call leaves in the log, in the order the SDK makes them.
+TEST_F(AdService, EveryListenerCallLogsItsLine) {
+    auto infoLines = [](const engine::LogCapture& log) {
+        std::vector<std::string> lines;
+        for (const auto& e : log.Entries())
+            if (e.level == engine::LogLevel::Info) lines.push_back(e.text);
+        return lines;
+    };
+    struct Case {
+        const char* video;
+        std::vector<std::string> lines;
+    };
+    const std::string load = "RewardVideo素材 Load 完毕! ad != null: True Thread On MainThread: True";
+    const std::string cached = "RewardVideo素材 Cached 完毕! ad != null: True Thread On MainThread: True";
+    const std::vector<Case> cases{
+        {"watch",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnVideoComplete",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: True rewardAmount: 30 rewardName: 体力 code: 0 msg: ",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+        {"skip",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnSkippedVideo",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: False rewardAmount: 30 rewardName: 体力 code: 30001 "
+          "msg: 未看完视频",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+        {"error",
+         {load, cached, "播放奖励视频", "[Kiln::AD] RewardVideo OnAdShow", "[Kiln::AD] RewardVideo OnVideoError",
+          "[Kiln::AD] RewardVideo OnRewardVerify rewardVerify: False rewardAmount: 30 rewardName: 体力 code: 30001 "
+          "msg: 视频播放失败",
+          "[Kiln::AD] RewardVideo OnAdClose"}},
+    };
+    ads->LoadDoubleRewardSplashAd("金钱", 1, 9001);  // the SDK's start is not part of what follows
+    driver.advance(3000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.video);
+        sdk.script.video = c.video;
+        engine::LogCapture log;
+        ASSERT_TRUE(LoadAndPlay());
+        driver.advance(3000);
+        EXPECT_EQ(infoLines(log), c.lines);
+    }
+    engine::LogCapture log;
+    sdk.script.fill = false;
+    sdk.script.loadErrorCode = 40001;
+    sdk.script.loadErrorMessage = "";
+    EXPECT_FALSE(LoadAndPlay());
+    EXPECT_EQ(infoLines(log),
+              (std::vector<std::string>{"加载激励视频错误! <color=#ff0000>错误 code: 40001 message: NULL</color>",
+                                        "激励视频还没有加载好，无法播放"}));
+}
+
 TEST_F(AdService, SkippedFailedOrUnverifiedVideosReportFalseOnce) {
     struct Case {
         const char* video;
@@ -138,6 +190,46 @@ TEST_F(AdService, ASecondLoadDisposesTheFirstAndAPendingOneIsRefused) {
     EXPECT_EQ(heard[0].Name, "知识点");
     EXPECT_EQ(heard[0].Amount, 20);
     EXPECT_EQ(sdk.InitCalls(), 1) << "the SDK starts once";
+}
+
+TEST_F(AdService, TheStartHandsOverTheSettingsAndAControllerThatAllowsNothing) {
+    Assets::Script::User_Permissions::Get_permissions button;
+    engine::LogCapture log;
+    button.RequestPermission();
+    EXPECT_TRUE(log.Contains("PlazoAd 需要先初始化!"));
+    EXPECT_FALSE(log.Contains("请求权限"));
+    EXPECT_EQ(sdk.PermissionRequests(), 0) << "nothing is asked before the SDK started";
+
+    ads->LoadDoubleRewardSplashAd("体力", 30, 9001);
+    driver.advance(300);
+    const auto& settings = platform::StoreSettings::Get();
+    const auto& config = sdk.LastConfig();
+    EXPECT_EQ(config.mediaId, settings.ad.mediaId);
+    EXPECT_GE(config.mediaId, 1000000);
+    EXPECT_LE(config.mediaId, 9999999);
+    EXPECT_EQ(config.mediaKey.size(), 64u);
+    EXPECT_EQ(config.mediaName, "Orvanta");
+    EXPECT_EQ(config.mediaVersion, "1");
+    EXPECT_EQ(config.channel, "plazo2");
+    EXPECT_EQ(config.clientId, settings.plazo.clientId) << "the same client id as the store login";
+    EXPECT_FALSE(config.debugLog) << "the SDK's debug log is off unless the settings turn it on";
+
+    auto controller = sdk.Controller();
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->CanUseLocation());
+    EXPECT_FALSE(controller->GetPlazoAdLocation());
+    EXPECT_FALSE(controller->CanUsePhoneState());
+    EXPECT_EQ(controller->GetDevImei(), "");
+    EXPECT_FALSE(controller->CanUseWifiState());
+    EXPECT_FALSE(controller->CanUseWriteExternal());
+    EXPECT_FALSE(controller->GetDevOaid());
+    EXPECT_FALSE(controller->Alist());
+    EXPECT_FALSE(controller->CanUseAndroidId());
+    EXPECT_FALSE(controller->ProvideCustomer());
+
+    button.RequestPermission();
+    EXPECT_EQ(sdk.PermissionRequests(), 1);
+    EXPECT_TRUE(log.Contains("请求权限"));
 }
 
 TEST_F(AdService, ListenersHearFromLastAddedToFirstAndCanBeRemoved) {

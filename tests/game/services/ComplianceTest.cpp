@@ -143,6 +143,21 @@ TEST_F(Compliance, ARefusalFindsTheTextOfAHiddenPanelOrQuitsWithoutOne) {
     EXPECT_EQ(Quits(), 2);
 }
 
+TEST_F(Compliance, NothingEntersTheGameWhileARefusalQuits) {
+    store.ageRange = 0;
+    Outcome(1100);
+    ASSERT_TRUE(driver.shown("CompliancePanel"));
+    engine::LogCapture log;
+    Outcome(500);
+    ComplianceVerification::ZentoSingleListener(nullptr).OnAnti(100, "");
+    driver.advance(1000);
+    EXPECT_EQ(Scene(), "Login");
+    EXPECT_TRUE(log.Contains("游戏即将退出，忽略后到的结果"));
+    EXPECT_EQ(driver.text("提示文本"), "玩家年龄未满8周岁，无法进行游戏。");
+    driver.advance(2100);
+    EXPECT_EQ(Quits(), 1);
+}
+
 TEST_F(Compliance, ALateSuccessOnceInTheGameIsLoggedAndIgnored) {
     Outcome(500);
     driver.advance(1000);

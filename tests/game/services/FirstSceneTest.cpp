@@ -17,6 +17,8 @@ TEST_F(FirstScene, ShowsTheConsentTextAndStartsTheStoresOnlyOnAgreeing) {
     EXPECT_NE(shown.find("欢迎使用《漫画家之路》"), std::string::npos);
     EXPECT_NE(shown.find("十、如何联系我们"), std::string::npos);
     EXPECT_EQ(shown.find('\r'), std::string::npos) << "the label shows line breaks, not CR glyphs";
+    EXPECT_EQ(shown.find('\t'), std::string::npos) << "nor tab glyphs";
+    EXPECT_NE(shown.find("网络访问 ｜ "), std::string::npos) << "a table's columns stay apart";
     EXPECT_EQ(plazo->state().inits, 0) << "the stores wait for the player's consent";
     EXPECT_EQ(zento->Inits(), 0);
 

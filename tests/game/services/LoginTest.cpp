@@ -148,6 +148,39 @@ TEST_F(ZentoLogin, AStartThatFailsIsLoggedAndTheButtonStillWorks) {
     EXPECT_EQ(Scene(), "Load");
 }
 
+TEST_F(ZentoLogin, TheUnusedCombinedListenerAndThePermissionAnswer) {
+    AgreeOnFirstScene();
+    auto* login = driver.find("LoginPanel")->GetComponent<Assets::Script::User_Permissions::UserLogin>();
+    ASSERT_NE(login, nullptr);
+    engine::LogCapture log;
+    Assets::Script::User_Permissions::UserLogin::UnionFcmListenerProxy fcm;
+    struct Case {
+        int code;
+        int quits;
+    };
+    for (Case c : {Case{2003, 1}, Case{2005, 1}, Case{2004, 0}}) {
+        SCOPED_TRACE(c.code);
+        const int before = Quits();
+        std::thread foreign([&] { fcm.OnFailed(c.code, "防沉迷 " + std::to_string(c.code)); });
+        foreign.join();
+        EXPECT_EQ(Quits(), before);
+        driver.advance(16);
+        EXPECT_EQ(Quits(), before + c.quits);
+        EXPECT_EQ(log.Contains("防沉迷 " + std::to_string(c.code)), c.quits == 0);
+    }
+    fcm.OnSucceed(platform::zento::ZentoUser{"z1", "小明", 1, "secret-token"});
+    driver.advance(16);
+    EXPECT_TRUE(log.Contains("nick: 小明"));
+    EXPECT_FALSE(log.Contains("secret-token"));
+
+    const int before = Quits();
+    login->OnPermissionResult(true);
+    EXPECT_TRUE(log.Contains("Permission granted!"));
+    EXPECT_EQ(Quits(), before);
+    login->OnPermissionResult(false);
+    EXPECT_EQ(Quits(), before + 1);
+}
+
 // The keys, the token and a user's access token show up nowhere: not in a
 // log line, the console, nor on a label of any screen on the way in.
 TEST_F(StoreTest, SecretsNeverReachTheLogOrTheScreen) {

@@ -22,12 +22,7 @@ using Assets::Script::User_Permissions::LoadGate;
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plazo = std::make_unique<platform::plazo::OfflinePlazoSdk>(platform::PlazoStandIn{});
-        zento = std::make_unique<platform::zento::OfflineZentoSdk>(platform::ZentoStandIn{});
-        ads = std::make_unique<platform::ad::OfflineAdSdk>(platform::AdStandIn{});
-        platform::plazo::PlazoSdk::Install(plazo.get());
-        platform::zento::ZentoSdk::Install(zento.get());
-        platform::ad::PlazoAdSdk::Install(ads.get());
+        UseStandIns(platform::PlazoStandIn{}, platform::ZentoStandIn{}, platform::AdStandIn{});
         ComplianceVerification::SetLocalClock([this] { return localTime; });
         ComplianceVerification::Instance().prompt.reset();
         LoadGate::Reopen();
@@ -39,6 +34,15 @@ protected:
         platform::plazo::PlazoSdk::Install(nullptr);
         platform::zento::ZentoSdk::Install(nullptr);
         platform::ad::PlazoAdSdk::Install(nullptr);
+    }
+    // Fresh stores answering as told, installed in place of the defaults.
+    void UseStandIns(const platform::PlazoStandIn& p, const platform::ZentoStandIn& z, const platform::AdStandIn& a) {
+        plazo = std::make_unique<platform::plazo::OfflinePlazoSdk>(p);
+        zento = std::make_unique<platform::zento::OfflineZentoSdk>(z);
+        ads = std::make_unique<platform::ad::OfflineAdSdk>(a);
+        platform::plazo::PlazoSdk::Install(plazo.get());
+        platform::zento::ZentoSdk::Install(zento.get());
+        platform::ad::PlazoAdSdk::Install(ads.get());
     }
     int Quits() const { return Assets::Script::Exit::QuitRequests() - quitsBefore; }
     const std::string& Scene() const { return engine::SceneManager::Current(); }
