@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil sox libsox-fmt-all time
   locales
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
