@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing the game needs, on Debian.
 # Only missing packages are installed; uses sudo when not run as root.
+# Extra package names on the command line are installed too (tools/fuzz.sh).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -10,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil sox libsox-fmt-all time
   locales
-  xvfb xauth
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -58,7 +58,8 @@ namespace detail {
 std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector<std::string>& fields) {
     std::vector<std::string> unknown;
     if (!object.is_object()) return unknown;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (key == "type") continue;
         bool known = std::any_of(fields.begin(), fields.end(),
                                  [&](const std::string& f) { return json::EqualsIgnoreCase(f, key); });

@@ -23,10 +23,11 @@ std::unique_ptr<Node> CopyTree(const Node& src, CloneMap& map, std::vector<CopyJ
     map.nodes[&src] = copy.get();
     for (const auto& c : src.components()) {
         if (!c->alive()) continue;
-        const auto* entry = ComponentRegistry::Instance().Find(std::type_index(typeid(*c)));
+        const Component& original = *c;
+        const auto* entry = ComponentRegistry::Instance().Find(std::type_index(typeid(original)));
         if (!entry) {
             Log::Warning(std::string("Template copy of \"") + src.name() + "\" leaves out an unregistered component " +
-                         ComponentTypeName(typeid(*c)) + ".");
+                         ComponentTypeName(typeid(original)) + ".");
             continue;
         }
         Component& made = copy->AttachQuiet(entry->create());

@@ -39,8 +39,10 @@ public:
 
     void Invoke(const char* context, Args... args) const {
         auto copy = listeners_;
-        for (auto& [h, fn] : copy)
+        for (auto& entry : copy) {
+            const Listener& fn = entry.second;
             if (fn) RunGuarded(context, [&] { fn(args...); });
+        }
     }
 
 private:
