@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,20 @@ std::string GlRendererName(SDL_Renderer* renderer) {
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = get ? get(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "software";
+}
+
+// Linux with no GPU device at all: asking GL would only load a software
+// rasteriser and its threads to say so.
+bool NoGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return false;
+    return true;
+#else
+    return false;
+#endif
 }
 
 Uint32 WakeEvent() {
@@ -131,6 +146,10 @@ void WindowPresenter::FitToDisplay() {
 }
 
 void WindowPresenter::CreateRenderer(Renderer choice) {
+    if (choice == Renderer::Auto && NoGpuDevice()) {
+        Log::Info("No GPU device: drawing with the software renderer.");
+        choice = Renderer::Software;
+    }
     if (choice != Renderer::Software) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ && choice == Renderer::Auto) {
