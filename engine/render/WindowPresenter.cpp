@@ -268,6 +268,10 @@ bool WindowPresenter::Present(Node& root) {
     return true;
 }
 
+void WindowPresenter::Invalidate() {
+    if (scene_) scene_->Invalidate();
+}
+
 std::optional<int64_t> WindowPresenter::NextRedrawMs() const {
     return scene_ ? scene_->NextChangeMs() : std::nullopt;
 }

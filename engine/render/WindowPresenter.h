@@ -43,6 +43,8 @@ public:
     void WaitForInput(int64_t timeoutMs) override;
     SDL_Window* window() const { return window_; }
     bool software() const { return software_; }
+    // Draw the next frame even when nothing changed (a benchmark's baseline).
+    void Invalidate();
     // Where the reference canvas's pixels land: window pixels per reference pixel.
     float scale() const;
 
