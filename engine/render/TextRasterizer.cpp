@@ -165,11 +165,12 @@ void FitLines(TTF_Font* font, std::vector<TextLine>& lines, const TextStyle& sty
     if (!font || lines.empty()) return;
     bool cut = false;
     if (style.fitHeight > 0) {
-        // A line fits while its em box stays within the rect (a quarter of it
-        // may hang over, as line boxes are roomy); the first always shows.
+        // A line fits while its box stays within the rect, but for the foot
+        // of its descent where no ink reaches; the first always shows.
+        const int lineHeight = TTF_FontHeight(font);
         std::size_t fit = 1;
         while (fit < lines.size() &&
-               static_cast<int>(fit) * lineSkip + style.size <= style.fitHeight + style.size / 4)
+               static_cast<int>(fit) * lineSkip + lineHeight <= style.fitHeight + style.size / 8)
             ++fit;
         if (fit < lines.size()) {
             lines.resize(fit);
