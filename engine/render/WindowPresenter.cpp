@@ -50,14 +50,16 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 }
 
 // Linux with no GPU device at all: asking GL would only load a software
-// rasteriser and its threads to say so.
+// rasteriser and its threads to say so. (A driver without DRM nodes still has
+// its own device file.)
 bool NoGpuDevice() {
 #ifdef __linux__
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
-        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
-            return false;
-    return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
 #else
     return false;
 #endif
