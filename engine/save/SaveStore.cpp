@@ -56,8 +56,6 @@ std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
     return p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
 }
 
-constexpr int kMaxDepth = 256;
-
 enum class ReadState { Missing, Ok, Broken };
 
 struct Document {
@@ -83,14 +81,9 @@ Document ReadDocument(const fs::path& file) {
         return doc;
     }
     try {
-        // Far deeper than any record; writing a file nested without bound
-        // back out would overflow the stack.
-        doc.object = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-            return true;
-        });
+        doc.object = json::ParseText(text);
     } catch (const std::exception& e) {
-        doc.problem = std::string("not valid JSON (") + e.what() + ")";
+        doc.problem = e.what();
         return doc;
     }
     if (!doc.object.is_object()) {
