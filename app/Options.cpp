@@ -14,7 +14,10 @@ bool ParseInt(std::string_view s, int64_t& out) {
 
 const char* Options::Usage() {
     return "usage: comic-career [--data-dir DIR] [--assets-dir DIR] [--font FILE] [--window WxH]\n"
-           "                    [--screenshot FILE --after MS]\n"
+           "                    [--renderer auto|software|accelerated] [--screenshot FILE --after MS]\n"
+           "  --window WxH       the window's size (default: as large as fits the screen, up to 540x960)\n"
+           "  --renderer R       software draws on the CPU, accelerated on the GPU; auto (default)\n"
+           "                     picks software where the only GL driver is a software one\n"
            "  --screenshot FILE  play headless for MS milliseconds of game time, write a PNG, quit\n";
 }
 
@@ -42,6 +45,11 @@ Options Options::Parse(int argc, char** argv) {
         } else if (a == "--after") {
             if (auto v = value(a)) {
                 if (!ParseInt(*v, o.afterMs) || o.afterMs < 0) o.error = "--after takes milliseconds (0 or more)";
+            }
+        } else if (a == "--renderer") {
+            if (auto v = value(a)) {
+                if (*v == "auto" || *v == "software" || *v == "accelerated") o.renderer = *v;
+                else o.error = "--renderer takes auto, software or accelerated";
             }
         } else if (a == "--window") {
             if (auto v = value(a)) {

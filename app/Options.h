@@ -11,8 +11,9 @@ struct Options {
     std::optional<std::filesystem::path> font;        // --font FILE
     std::optional<std::filesystem::path> screenshot;  // --screenshot FILE
     int64_t afterMs = 0;                              // --after MS
-    int windowWidth = 540;                            // --window WxH
-    int windowHeight = 960;
+    int windowWidth = 0;                              // --window WxH (0: fit the display)
+    int windowHeight = 0;
+    std::string renderer = "auto";                    // --renderer auto|software|accelerated
     bool help = false;
     std::string error;  // set when the line could not be read
 

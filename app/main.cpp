@@ -62,6 +62,10 @@ int RunWindow(const Options& o) {
     engine::render::WindowPresenter::Options wo;
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
+    using Renderer = engine::render::WindowPresenter::Renderer;
+    wo.renderer = o.renderer == "software" ? Renderer::Software
+                  : o.renderer == "accelerated" ? Renderer::Accelerated
+                                                : Renderer::Auto;
     engine::render::WindowPresenter window(wo);
     if (!window.ok()) {
         engine::Log::Error("Could not open the game window.");

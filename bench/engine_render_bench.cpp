@@ -1,6 +1,8 @@
 // A busy screen at 1080 x 1920 on the software renderer: 200 labels, 50
-// images and the three charts. Reports the median frame time and how many
-// labels a second frame of unchanged labels rasterises (it should be none).
+// images and the three charts. Reports the median time of a frame drawn in
+// full and how many labels a second frame of unchanged labels rasterises (it
+// should be none); what a frame costs when nothing changed (the check alone,
+// nothing drawn); and a frame with one label changing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,11 +71,13 @@ void BM_BusyScreenFrame(benchmark::State& state) {
     engine::render::OffscreenPresenter out(1080, 1920);
     out.Present(*root);  // first frame rasterises every label
     const long long before = engine::render::TextRasterizer::Count();
+    out.scene()->Invalidate();
     out.Present(*root);
     const long long secondFrame = engine::render::TextRasterizer::Count() - before;
     std::vector<double> ms;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        out.scene()->Invalidate();  // drawn in full, as every frame used to be
         out.Present(*root);
         auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -83,6 +87,17 @@ void BM_BusyScreenFrame(benchmark::State& state) {
     state.counters["labels_rasterised_on_unchanged_frame"] = static_cast<double>(secondFrame);
 }
 BENCHMARK(BM_BusyScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Nothing changed: the frame only finds that out and draws nothing.
+void BM_BusyScreenUnchangedFrame(benchmark::State& state) {
+    auto root = BusyScreen();
+    engine::render::OffscreenPresenter out(1080, 1920);
+    out.Present(*root);
+    int64_t drawn = 0;
+    for (auto _ : state) drawn += out.Present(*root) ? 1 : 0;
+    state.counters["frames_drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_BusyScreenUnchangedFrame)->Unit(benchmark::kMillisecond);
 
 // One label changing every frame (a count-up): one rasterisation a frame.
 void BM_BusyScreenOneLabelChanging(benchmark::State& state) {

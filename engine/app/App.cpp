@@ -20,6 +20,7 @@ struct FrameCallback {
     App::FrameCallbackId id;
     std::function<void()> onFrame;
     std::function<bool()> wantsFrames;
+    std::function<std::optional<int64_t>()> nextChangeMs;
     bool removed = false;
 };
 struct Callbacks {
@@ -51,10 +52,11 @@ void RunFrameCallbacks() {
 App::App() { MainThread::MarkCurrent(); }
 App::~App() = default;
 
-App::FrameCallbackId App::AddFrameCallback(std::function<void()> onFrame, std::function<bool()> wantsFrames) {
+App::FrameCallbackId App::AddFrameCallback(std::function<void()> onFrame, std::function<bool()> wantsFrames,
+                                           std::function<std::optional<int64_t>()> nextChangeMs) {
     auto& cb = CB();
     FrameCallbackId id = cb.next++;
-    cb.list.push_back({id, std::move(onFrame), std::move(wantsFrames)});
+    cb.list.push_back({id, std::move(onFrame), std::move(wantsFrames), std::move(nextChangeMs)});
     return id;
 }
 
@@ -71,6 +73,15 @@ bool App::AnyWantsFrames() {
     for (const auto& f : CB().list)
         if (!f.removed && f.wantsFrames && f.wantsFrames()) return true;
     return RoutineRunner::Instance().WantsNextFrame();
+}
+
+std::optional<int64_t> App::NextCallbackChangeMs() {
+    std::optional<int64_t> next;
+    for (const auto& f : CB().list) {
+        if (f.removed || !f.nextChangeMs) continue;
+        if (auto t = f.nextChangeMs(); t && (!next || *t < *next)) next = t;
+    }
+    return next;
 }
 
 bool App::WorkPending() {
@@ -101,20 +112,37 @@ bool App::Frame() {
         return false;
     }
     RunFrame();
-    if (presenter_) presenter_->Present(SceneManager::World());
+    lastPresented_ = presenter_ && presenter_->Present(SceneManager::World());
+    if (lastPresented_) ++presents_;
     return !quit_;
 }
 
+int64_t App::IdleMs(int64_t cap) const {
+    const int64_t now = NowMs();
+    if (WorkPending()) return 0;
+    int64_t due = now + std::max<int64_t>(0, cap);
+    auto take = [&due](std::optional<int64_t> t) {
+        if (t) due = std::min(due, *t);
+    };
+    take(TimerService::Instance().NextDue());
+    take(RoutineRunner::Instance().NextDue());
+    take(NextCallbackChangeMs());
+    if (presenter_) take(presenter_->NextRedrawMs());
+    // Frames while something moves every frame, and one more after a change:
+    // an Update that reacts to it gets its frame.
+    if (lastPresented_ || AnyWantsFrames()) due = std::min(due, lastFrameMs_ + kFrameMs);
+    return std::max<int64_t>(0, due - now);
+}
+
 int App::Run() {
-    using namespace std::chrono;
-    auto next = steady_clock::now();
     while (Frame()) {
-        next += milliseconds(kFrameMs);
-        auto now = steady_clock::now();
-        if (next > now)
-            std::this_thread::sleep_until(next);
-        else
-            next = now;  // behind: do not race to catch up
+        // No two frames within one frame time: input that comes sooner waits its turn.
+        if (int64_t rest = lastFrameMs_ + kFrameMs - NowMs(); rest > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(rest));
+        const int64_t idle = IdleMs(kMaxIdleMs);
+        if (idle <= 0) continue;
+        if (presenter_) presenter_->WaitForInput(idle);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(idle));
     }
     return 0;
 }

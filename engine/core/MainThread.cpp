@@ -22,6 +22,7 @@ struct State {
     std::mutex mutex;
     std::deque<Posted> queue;
     std::thread::id mainId = std::this_thread::get_id();
+    std::function<void()> waker;
 };
 
 State& S() {
@@ -59,14 +60,28 @@ bool MainThread::IsCurrent() {
     return S().mainId == std::this_thread::get_id();
 }
 
-void MainThread::Post(Action action) {
-    std::lock_guard lock(S().mutex);
-    S().queue.push_back({std::move(action), {}, false});
+namespace {
+void Enqueue(Posted p) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(S().mutex);
+        S().queue.push_back(std::move(p));
+        if (S().mainId != std::this_thread::get_id()) wake = S().waker;
+    }
+    if (wake) wake();
 }
 
+}  // namespace
+
+void MainThread::Post(Action action) { Enqueue({std::move(action), {}, false}); }
+
 void MainThread::Post(Action action, std::weak_ptr<const void> owner) {
+    Enqueue({std::move(action), std::move(owner), true});
+}
+
+void MainThread::SetWaker(std::function<void()> waker) {
     std::lock_guard lock(S().mutex);
-    S().queue.push_back({std::move(action), std::move(owner), true});
+    S().waker = std::move(waker);
 }
 
 int MainThread::Drain() {

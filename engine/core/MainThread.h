@@ -27,6 +27,9 @@ public:
     static int Drain();
     static std::size_t Pending();
     static void Clear();
+    // Called after every post from another thread, so a frame loop that sleeps
+    // until there is work wakes for it (the window pushes itself an event).
+    static void SetWaker(std::function<void()> waker);
 };
 
 // Runs at once when called on the main thread, else posts.

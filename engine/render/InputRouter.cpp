@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/WidgetPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +20,14 @@ bool Inside(const Rect& r, float x, float y) {
     return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
+bool Inside(const RectF& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+
+// A slider also takes the pointer on its knob, which stands past the track's ends.
+bool OnKnob(const Node& n, const Rect& r, float x, float y) {
+    const Slider* s = n.GetComponent<Slider>();
+    return s && Inside(WidgetPainter::KnobRect(*s, ToRectF(r)), x, y);
+}
+
 bool TakesPointer(const Node& n) {
     return n.GetComponent<Image>() || n.GetComponent<Button>() || n.GetComponent<Slider>() ||
            n.GetComponent<InputField>() || n.GetComponent<ScrollList>();
@@ -28,7 +38,7 @@ void Walk(Node& n, float x, float y, Node*& hit) {
     if (!n.activeSelf() || n.destroyed()) return;
     Rect r = n.WorldRect();
     bool inside = Inside(r, x, y);
-    if (inside && TakesPointer(n)) hit = &n;
+    if ((inside && TakesPointer(n)) || OnKnob(n, r, x, y)) hit = &n;
     if (n.GetComponent<ScrollList>() && !inside) return;
     for (std::size_t i = 0; i < n.childCount(); ++i)
         if (Node* c = n.child(i)) Walk(*c, x, y, hit);
@@ -44,6 +54,12 @@ T* Up(Node* n) {
 void SetSliderFrom(Slider& s, float x) {
     Rect r = s.node()->WorldRect();
     if (r.width > 0) s.SetNormalizedValue((x - r.x) / r.width);
+}
+
+// The centre of the knob as drawn.
+float KnobCentre(const Slider& s) {
+    RectF k = WidgetPainter::KnobRect(s, ToRectF(s.node()->WorldRect()));
+    return k.x + k.w / 2;
 }
 
 }  // namespace
@@ -79,7 +95,12 @@ void InputRouter::PointerDown(Node& world, float x, float y) {
     scrolling_ = Up<ScrollList>(hit);
     if (Slider* s = Up<Slider>(hit); s && s->interactable) {
         dragging_ = s;
-        SetSliderFrom(*s, x);
+        // Grabbed by the knob it moves with the pointer from where it stands;
+        // pressed on the track it jumps there first.
+        const float centre = KnobCentre(*s);
+        const float offset = x - centre;
+        grabOffset_ = OnKnob(*s->node(), s->node()->WorldRect(), x, y) ? offset : 0;
+        SetSliderFrom(*s, x - grabOffset_);
         return;
     }
     if (field && field->interactable) {
@@ -102,7 +123,7 @@ void InputRouter::PointerMove(Node& world, float x, float y) {
     lastX_ = x;
     lastY_ = y;
     if (Slider* s = dragging_.get()) {
-        SetSliderFrom(*s, x);
+        SetSliderFrom(*s, x - grabOffset_);
         return;
     }
     if (ScrollList* list = scrolling_.get()) {

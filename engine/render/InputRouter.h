@@ -18,7 +18,8 @@ namespace engine::render {
 // Turns pointer and keyboard input, in reference pixels, into widget calls:
 // the topmost shown widget under the pointer gets it (a label or picture on a
 // button passes it to the button). A press then release on the same button
-// clicks it; dragging a slider sets its value; dragging inside a scroll list
+// clicks it; dragging a slider sets its value (grabbed by its knob, the
+// knob follows the pointer from where it stood); dragging inside a scroll list
 // (past a few pixels) scrolls it and cancels the press; the wheel scrolls the
 // list under the pointer. A press on an input field focuses it and starts
 // text input; typed text, input-method compositions, editing keys, Enter
@@ -52,6 +53,7 @@ private:
     ComponentRef<ScrollList> scrolling_;
     ComponentRef<InputField> focus_;
     float downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
+    float grabOffset_ = 0;  // pointer to knob centre when the knob was grabbed
     bool scrollDrag_ = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/PngWriter.h"
@@ -32,8 +34,15 @@ OffscreenPresenter::~OffscreenPresenter() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenPresenter::Present(Node& root) {
-    if (scene_) scene_->Render(root);
+bool OffscreenPresenter::Present(Node& root) { return scene_ && scene_->RenderIfChanged(root); }
+
+std::optional<int64_t> OffscreenPresenter::NextRedrawMs() const {
+    return scene_ ? scene_->NextChangeMs() : std::nullopt;
+}
+
+void OffscreenPresenter::WaitForInput(int64_t timeoutMs) {
+    // No input ever comes here: the time simply passes.
+    if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
 }
 
 bool OffscreenPresenter::Save(const std::filesystem::path& png) const {

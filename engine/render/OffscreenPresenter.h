@@ -21,7 +21,9 @@ public:
     OffscreenPresenter& operator=(const OffscreenPresenter&) = delete;
 
     bool PumpEvents() override { return true; }
-    void Present(Node& root) override;
+    bool Present(Node& root) override;
+    std::optional<int64_t> NextRedrawMs() const override;
+    void WaitForInput(int64_t timeoutMs) override;
 
     bool ok() const { return renderer_ != nullptr; }
     SDL_Surface* surface() const { return surface_; }

@@ -84,6 +84,10 @@ SDL_Texture* Painter::TextureOf(const Sprite& sprite) {
 
 void Painter::FillRect(const RectF& rect, const Color& color) {
     if (color.a <= 0) return;
+    if (fingerprinting_) {
+        Mix('R'), MixRect(rect), MixColor(color);
+        return;
+    }
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending (several times faster in software).
@@ -95,6 +99,10 @@ void Painter::FillRect(const RectF& rect, const Color& color) {
 
 void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, const Color& color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (fingerprinting_) {
+        Mix('S'), MixSprite(sprite), MixRect(rect), MixColor(color);
+        return;
+    }
     SDL_Rect dst = Round(rect);
     SDL_Texture* t = ScaledTextureOf(sprite, dst.w, dst.h);
     if (!t) {
@@ -108,6 +116,10 @@ void Painter::DrawSprite(const Sprite& sprite, const RectF& rect, const Color& c
 
 void Painter::Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color) {
     if (tris.empty() || color.a <= 0) return;
+    if (fingerprinting_) {
+        Mix('G'), Mix(texture), MixColor(color), Mix(tris.data(), tris.size() * sizeof(Vertex2));
+        return;
+    }
     std::vector<SDL_Vertex> v(tris.size());
     SDL_Color c = ToSdl(color);
     for (std::size_t i = 0; i < tris.size(); ++i) v[i] = {{tris[i].x, tris[i].y}, c, {tris[i].u, tris[i].v}};
@@ -116,6 +128,10 @@ void Painter::Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, c
 
 void Painter::DrawFilled(const Sprite& sprite, const RectF& rect, const Color& color, FillKind kind, float amount,
                          int origin, bool clockwise) {
+    if (fingerprinting_) {
+        Mix('F'), MixSprite(sprite), MixRect(rect), MixColor(color), Mix(kind), Mix(amount), Mix(origin), Mix(clockwise);
+        return;
+    }
     if (kind != FillKind::Radial360) {
         // Straight fills are a cut of the source rect: a plain copy, no geometry.
         auto tris = render::FillTriangles(rect, kind, amount, origin, clockwise);
@@ -185,20 +201,94 @@ void Painter::DrawMissingText(const RectF& rect) {
 
 void Painter::DrawText(const std::string& text, TextStyle style, const RectF& rect) {
     if (text.empty() || style.color.a <= 0) return;
-    style.wrapWidth = style.wrap ? static_cast<int>(std::floor(rect.w)) : 0;
+    if (fingerprinting_) {
+        Mix('T'), MixRect(rect), Mix(style.size), MixColor(style.color), Mix(style.align), Mix(style.wrap),
+            Mix(style.rich), Mix(style.lineSpacing), Mix(text.size()), Mix(text.data(), text.size());
+        return;
+    }
+    // Glyphs are rasterised at the size they cover on the target, so a small
+    // window shows crisp strokes rather than a shrunk big label.
+    const float scale = OutputScale();
+    const bool scaled = std::fabs(scale - 1.0f) > 0.001f;
+    if (scaled) style.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale)));
+    const int widthPx = static_cast<int>(std::floor(rect.w * scale + 0.001f));
+    const int heightPx = static_cast<int>(std::floor(rect.h * scale + 0.001f));
+    style.wrapWidth = style.wrap ? widthPx : 0;
+    // What does not fit the rect is cut with an ellipsis (a rect of no size
+    // keeps the whole text, as it always did).
+    if (rect.w >= 1 && rect.h >= 1) {
+        style.fitWidth = widthPx;
+        style.fitHeight = heightPx;
+    }
     const TextCache::Entry& e = texts_.Get(text, style);
     if (!e.texture) {
         if (!FontCache::Instance().Available()) DrawMissingText(rect);
         return;
     }
-    const int h = HorizontalPart(style.align), v = VerticalPart(style.align);
-    float x = h == 0 ? rect.x : h == 1 ? rect.x + (rect.w - e.width) / 2 : rect.x + rect.w - e.width;
-    float y = v == 0 ? rect.y : v == 1 ? rect.y + (rect.h - e.height) / 2 : rect.y + rect.h - e.height;
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
-    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    const float w = static_cast<float>(e.width) / scale, h = static_cast<float>(e.height) / scale;
+    const int hp = HorizontalPart(style.align), vp = VerticalPart(style.align);
+    float x = hp == 0 ? rect.x : hp == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
+    float y = vp == 0 ? rect.y : vp == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
+    if (!scaled) {
+        SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
+        SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+        return;
+    }
+    // One texel a target pixel: start on a whole target pixel (the renderer
+    // truncates, hence the quarter pixel of slack).
+    SDL_Rect vpRect;
+    SDL_RenderGetViewport(renderer_, &vpRect);
+    const float ox = static_cast<float>(vpRect.x) * scale, oy = static_cast<float>(vpRect.y) * scale;
+    auto snap = [&](float v, float origin) { return (std::round(origin + v * scale) - origin + 0.25f) / scale; };
+    SDL_FRect dst{snap(x, ox), snap(y, oy), (static_cast<float>(e.width) + 0.25f) / scale,
+                  (static_cast<float>(e.height) + 0.25f) / scale};
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+}
+
+float Painter::OutputScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float s = std::min(sx, sy);
+    return s > 0 && std::isfinite(s) ? s : 1.0f;
+}
+
+void Painter::Mix(const void* data, std::size_t size) {
+    // FNV-1a: quick, and a frame's worth of widgets rarely collides.
+    auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+}
+
+void Painter::MixSprite(const Sprite& sprite) {
+    const SpriteData* d = sprite.get();
+    Mix(d);
+    if (sprite) seen_.push_back(sprite);
+}
+
+void Painter::BeginFingerprint() {
+    fingerprinting_ = true;
+    hash_ = 1469598103934665603ull;
+    seen_.clear();
+    pendingChange_.reset();
+}
+
+uint64_t Painter::EndFingerprint() {
+    fingerprinting_ = false;
+    held_.swap(seen_);
+    seen_.clear();
+    nextChange_ = pendingChange_;
+    return hash_;
+}
+
+void Painter::ChangesAt(int64_t ms) {
+    if (!fingerprinting_) return;
+    if (!pendingChange_ || ms < *pendingChange_) pendingChange_ = ms;
 }
 
 void Painter::PushClip(const RectF& rect) {
+    if (fingerprinting_) {
+        Mix('C'), MixRect(rect);
+        return;
+    }
     RectF r = rect;
     if (!clips_.empty()) {
         const RectF& o = clips_.back();
@@ -212,6 +302,10 @@ void Painter::PushClip(const RectF& rect) {
 }
 
 void Painter::PopClip() {
+    if (fingerprinting_) {
+        Mix('c');
+        return;
+    }
     if (!clips_.empty()) clips_.pop_back();
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,12 +52,33 @@ public:
     // End of a frame: drops textures of sprites that are gone and stale labels.
     void EndFrame();
 
+    // While fingerprinting, the primitives fold what they would draw into a
+    // hash and draw nothing: two frames with one fingerprint are the same
+    // picture. The sprites seen stay held until the next pass, so a new
+    // sprite cannot take the address of one the last picture showed.
+    void BeginFingerprint();
+    uint64_t EndFingerprint();
+    bool fingerprinting() const { return fingerprinting_; }
+    // A widget whose look changes with time alone (a caret blink) tells when;
+    // the earliest instant noted in the last pass.
+    void ChangesAt(int64_t ms);
+    std::optional<int64_t> nextChangeMs() const { return nextChange_; }
+
+    // Target pixels per reference pixel (labels are rasterised at that size).
+    float OutputScale() const;
+
 private:
     SDL_Texture* TextureOf(const Sprite& sprite);
     // The sprite scaled once to w x h, so drawing it is a 1:1 copy (the
     // software renderer's scaled blend is many times slower).
     SDL_Texture* ScaledTextureOf(const Sprite& sprite, int w, int h);
     void Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color);
+    void Mix(const void* data, std::size_t size);
+    template <class T>
+    void Mix(const T& value) { Mix(&value, sizeof value); }
+    void MixRect(const RectF& r) { Mix(r.x), Mix(r.y), Mix(r.w), Mix(r.h); }
+    void MixColor(const Color& c) { Mix(c.r), Mix(c.g), Mix(c.b), Mix(c.a); }
+    void MixSprite(const Sprite& sprite);
 
     struct SpriteTexture {
         std::weak_ptr<const SpriteData> sprite;
@@ -83,6 +106,10 @@ private:
     std::unordered_map<ScaledKey, ScaledTexture, ScaledHash> scaled_;
     uint64_t frame_ = 0;
     std::vector<RectF> clips_;
+    bool fingerprinting_ = false;
+    uint64_t hash_ = 0;
+    std::vector<Sprite> seen_, held_;
+    std::optional<int64_t> nextChange_, pendingChange_;
 };
 
 }  // namespace engine::render

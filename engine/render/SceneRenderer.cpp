@@ -50,6 +50,21 @@ void SceneRenderer::Render(Node& root, const Color& background) {
     painter_.EndFrame();
 }
 
+uint64_t SceneRenderer::Fingerprint(Node& root, const Color& background) {
+    painter_.BeginFingerprint();
+    painter_.FillRect({0, 0, 1, 1}, background);
+    DrawNode(root);
+    return painter_.EndFingerprint();
+}
+
+bool SceneRenderer::RenderIfChanged(Node& root, const Color& background) {
+    const uint64_t print = Fingerprint(root, background);
+    if (drawn_ && *drawn_ == print) return false;
+    Render(root, background);
+    drawn_ = print;
+    return true;
+}
+
 void SceneRenderer::DrawNode(Node& node) {
     if (!node.activeSelf() || node.destroyed()) return;
     const RectF rect = ToRectF(node.WorldRect());

@@ -24,8 +24,10 @@ std::string TextCache::Key(const std::string& text, const TextStyle& s) {
         int wrapWidth;
         int rich;
         float lineSpacing;
+        int fitWidth;
+        int fitHeight;
     } p{s.size, s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(s.align), s.wrap ? 1 : 0,
-        s.wrap ? s.wrapWidth : 0, s.rich ? 1 : 0, s.lineSpacing};
+        s.wrap ? s.wrapWidth : 0, s.rich ? 1 : 0, s.lineSpacing, s.fitWidth, s.fitHeight};
     std::string key(sizeof p, '\0');
     std::memcpy(key.data(), &p, sizeof p);
     key += text;
@@ -39,7 +41,11 @@ const TextCache::Entry& TextCache::Get(const std::string& text, const TextStyle&
         Entry e;
         if (SDL_Surface* surface = TextRasterizer::Rasterize(text, style)) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            if (e.texture) {
+                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                // Rasterised at the target's size: copied one texel a pixel.
+                SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
+            }
             e.width = surface->w;
             e.height = surface->h;
             SDL_FreeSurface(surface);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/FontCache.h"
 
@@ -128,6 +129,63 @@ std::vector<TextLine> LayoutText(TTF_Font* font, const std::vector<TextRun>& run
     return lines;
 }
 
+namespace {
+
+const char* const kEllipsis = "…";
+
+// Drops the last character of the line (and a piece left empty).
+bool DropLastCharacter(TTF_Font* font, TextLine& line) {
+    while (!line.pieces.empty() && line.pieces.back().text.empty()) line.pieces.pop_back();
+    if (line.pieces.empty()) return false;
+    LinePiece& p = line.pieces.back();
+    std::size_t at = p.text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(p.text[at]) & 0xC0) == 0x80) --at;
+    p.text.erase(at);
+    p.width = Measure(font, p.text);
+    if (p.text.empty()) line.pieces.pop_back();
+    line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
+    return true;
+}
+
+void Ellipsize(TTF_Font* font, TextLine& line, int limit, const Color& fallback) {
+    const int ellipsis = Measure(font, kEllipsis);
+    while (line.width + ellipsis > limit && DropLastCharacter(font, line)) {
+    }
+    // No space right before the ellipsis.
+    while (!line.pieces.empty() && !line.pieces.back().text.empty() && line.pieces.back().text.back() == ' ')
+        if (!DropLastCharacter(font, line)) break;
+    Color color = line.pieces.empty() ? fallback : line.pieces.back().color;
+    line.pieces.push_back({kEllipsis, color, line.width, ellipsis});
+    line.width += ellipsis;
+}
+
+}  // namespace
+
+void FitLines(TTF_Font* font, std::vector<TextLine>& lines, const TextStyle& style, int lineSkip) {
+    if (!font || lines.empty()) return;
+    bool cut = false;
+    if (style.fitHeight > 0) {
+        // A line fits while its box stays within the rect, but for the foot
+        // of its descent where no ink reaches; the first always shows.
+        const int lineHeight = TTF_FontHeight(font);
+        std::size_t fit = 1;
+        while (fit < lines.size() &&
+               static_cast<int>(fit) * lineSkip + lineHeight <= style.fitHeight + style.size / 8)
+            ++fit;
+        if (fit < lines.size()) {
+            lines.resize(fit);
+            cut = true;
+        }
+    }
+    const int limit = style.wrap && style.wrapWidth > 0 ? style.wrapWidth : style.fitWidth;
+    const int room = limit > 0 ? limit : std::numeric_limits<int>::max();
+    // Wrapped lines fit their width already (but for hanging spaces).
+    if (!style.wrap && style.fitWidth > 0)
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].width > room) Ellipsize(font, lines[i], room, style.color);
+    if (cut || (!style.wrap && lines.back().width > room)) Ellipsize(font, lines.back(), room, style.color);
+}
+
 SDL_Surface* TextRasterizer::Rasterize(const std::string& text, const TextStyle& style) {
     ++g_count;
     if (text.empty()) return nullptr;
@@ -136,9 +194,10 @@ SDL_Surface* TextRasterizer::Rasterize(const std::string& text, const TextStyle&
     std::vector<TextRun> runs = style.rich ? ParseRichText(text, style.color)
                                            : std::vector<TextRun>{{text, style.color}};
     std::vector<TextLine> lines = LayoutText(font, runs, style.wrap ? style.wrapWidth : 0);
+    const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
+    FitLines(font, lines, style, lineSkip);
     int width = 1;
     for (const auto& l : lines) width = std::max(width, l.width);
-    const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
     const int fontHeight = TTF_FontHeight(font);
     const int height = std::max(1, lineSkip * static_cast<int>(lines.size() - 1) + fontHeight);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -20,6 +20,11 @@ struct TextStyle {
     int wrapWidth = 0;  // pixels; 0 or less: no wrapping
     bool rich = true;
     float lineSpacing = 1.0f;
+    // The box the label must keep to, in pixels (0: no limit): lines below it
+    // are left out and the last line kept, or a line too long for it when not
+    // wrapping, ends in "…".
+    int fitWidth = 0;
+    int fitHeight = 0;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -39,6 +44,9 @@ struct TextLine {
 // text breaks between any two characters, Latin words at spaces (a word too
 // long for a line breaks between letters), "\n" always breaks.
 std::vector<TextLine> LayoutText(TTF_Font* font, const std::vector<TextRun>& runs, int wrapWidth);
+// Cuts laid-out lines to the style's box: at most the lines that fit its
+// height (always one), and an ellipsis where anything was cut.
+void FitLines(TTF_Font* font, std::vector<TextLine>& lines, const TextStyle& style, int lineSkip);
 
 // Rasterises labels. Every call counts, so tests and benchmarks can tell
 // whether an unchanged label was drawn again.

@@ -32,16 +32,27 @@ std::string Shown(const InputField& f) {
 
 }  // namespace
 
-void WidgetPainter::Draw(Painter& p, const Slider& s, const RectF& rect) {
+namespace {
+RectF Track(const RectF& rect) {
     const float trackH = std::max(6.0f, rect.h / 3);
-    RectF track{rect.x, rect.y + (rect.h - trackH) / 2, rect.w, trackH};
+    return {rect.x, rect.y + (rect.h - trackH) / 2, rect.w, trackH};
+}
+}  // namespace
+
+RectF WidgetPainter::KnobRect(const Slider& s, const RectF& rect) {
+    const RectF track = Track(rect);
+    const float knob = std::min(rect.h, 64.0f);
+    return {track.x + track.w * s.normalizedValue() - knob / 2, rect.y + (rect.h - knob) / 2, knob, knob};
+}
+
+void WidgetPainter::Draw(Painter& p, const Slider& s, const RectF& rect) {
+    const RectF track = Track(rect);
     Color dim = s.interactable ? Color::White() : Color{1, 1, 1, 0.5f};
     p.FillRect(track, s.backgroundColor * dim);
-    float t = s.normalizedValue();
-    p.FillRect({track.x, track.y, track.w * t, track.h}, s.fillColor * dim);
-    float knob = std::min(rect.h, 64.0f);
-    RectF handle{track.x + track.w * t - knob / 2, rect.y + (rect.h - knob) / 2, knob, knob};
-    p.FillTriangles(RingSector(handle.x + knob / 2, handle.y + knob / 2, knob / 2, 0, 1.0f, 32), s.handleColor * dim);
+    p.FillRect({track.x, track.y, track.w * s.normalizedValue(), track.h}, s.fillColor * dim);
+    const RectF handle = KnobRect(s, rect);
+    const float r = handle.w / 2;
+    p.FillTriangles(RingSector(handle.x + r, handle.y + r, r, 0, 1.0f, 32), s.handleColor * dim);
 }
 
 RectF WidgetPainter::CaretRect(const InputField& f, const RectF& rect) {
@@ -91,7 +102,11 @@ void WidgetPainter::Draw(Painter& p, const InputField& f, const RectF& rect) {
             p.DrawLine(a, y + lineH, b, y + lineH, f.textColor, 2);
         }
     }
-    if (f.focused() && (NowMs() / 500) % 2 == 0) p.FillRect(CaretRect(f, rect), f.textColor);
+    if (f.focused()) {
+        const int64_t now = NowMs();
+        if ((now / kCaretBlinkMs) % 2 == 0) p.FillRect(CaretRect(f, rect), f.textColor);
+        p.ChangesAt((now / kCaretBlinkMs + 1) * kCaretBlinkMs);
+    }
     p.PopClip();
 }
 

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/WidgetPainter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
@@ -17,26 +23,95 @@ public:
     }
 };
 
+namespace {
+
+// The GL driver names Mesa and others give their CPU rasterisers.
+bool IsSoftwareGl(const char* name) {
+    if (!name) return true;
+    std::string n = name;
+    for (auto& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe"})
+        if (n.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// The name of the GL renderer behind an accelerated SDL renderer ("" when
+// it is not a GL one).
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    std::string driver = info.name;
+    if (driver.rfind("opengl", 0) != 0) return driver;  // direct3d, metal, ...: a GPU
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "software";
+}
+
+// Linux with no GPU device at all: asking GL would only load a software
+// rasteriser and its threads to say so. (A driver without DRM nodes still has
+// its own device file.)
+bool NoGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return false;
+#endif
+}
+
+Uint32 WakeEvent() {
+    static Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+}  // namespace
+
+void WindowPresenter::FitFirstWindow(int usableW, int usableH, int& w, int& h) {
+    w = kDefaultWidth;
+    h = kDefaultHeight;
+    if (usableW <= 0 || usableH <= 0) return;
+    const double canvas = static_cast<double>(kReferenceWidth) / kReferenceHeight;
+    double fh = std::min<double>(kDefaultHeight, usableH);
+    double fw = fh * canvas;
+    if (fw > usableW) {
+        fw = usableW;
+        fh = fw / canvas;
+    }
+    w = std::max(1, static_cast<int>(fw));
+    h = std::max(1, static_cast<int>(fh));
+}
+
 WindowPresenter::WindowPresenter(const Options& o) {
     // Input methods: compositions come to us as editing events (and may be
     // longer than SDL's fixed buffer).
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Software drawing means software all the way: no GL behind the window surface.
-    if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("No video: ") + SDL_GetError());
         return;
     }
-    window_ = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width > 0 ? o.width : 540,
-                               o.height > 0 ? o.height : 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool fit = o.width <= 0 || o.height <= 0;
+    int w = o.width, h = o.height;
+    if (fit) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        FitFirstWindow(usable.w, usable.h, w, h);
+    }
+    window_ = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         return;
     }
-    if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (fit) FitToDisplay();
+    CreateRenderer(o.renderer);
     if (!renderer_) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         return;
@@ -46,9 +121,60 @@ WindowPresenter::WindowPresenter(const Options& o) {
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     input_ = std::make_unique<Router>();
     SDL_StopTextInput();  // only while a field is focused
+    // Work finished on another thread wakes the sleeping frame loop.
+    const Uint32 wake = WakeEvent();
+    MainThread::SetWaker([wake] {
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e);
+    });
+}
+
+void WindowPresenter::FitToDisplay() {
+    // The title bar and frame count too: shrink so the whole window is on
+    // the display (known only once the window manager framed it).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int w = 0, h = 0, cw = 0, ch = 0;
+    SDL_GetWindowSize(window_, &cw, &ch);
+    FitFirstWindow(usable.w - left - right, usable.h - top - bottom, w, h);
+    if (w < cw || h < ch) {
+        SDL_SetWindowSize(window_, w, h);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+}
+
+void WindowPresenter::CreateRenderer(Renderer choice) {
+    if (choice == Renderer::Auto && NoGpuDevice()) {
+        Log::Info("No GPU device: drawing with the software renderer.");
+        choice = Renderer::Software;
+    }
+    if (choice != Renderer::Software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && choice == Renderer::Auto) {
+            const std::string gl = GlRendererName(renderer_);
+            if (IsSoftwareGl(gl.c_str())) {
+                // A CPU behind GL costs a core's worth of threads for nothing
+                // the plain software renderer cannot do.
+                Log::Info("No GPU (" + gl + "): drawing with the software renderer.");
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+            }
+        }
+    }
+    if (!renderer_) {
+        // Software all the way: the window surface, no GL texture behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = renderer_ != nullptr;
+    }
 }
 
 WindowPresenter::~WindowPresenter() {
+    MainThread::SetWaker({});
     scene_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -117,6 +243,20 @@ bool WindowPresenter::PumpEvents() {
                 SDL_free(e.editExt.text);
                 break;
             case SDL_KEYDOWN: input_->Key(e.key.keysym.sym, e.key.keysym.mod); break;
+            case SDL_WINDOWEVENT:
+                // The picture on screen is gone or stretched: draw it again.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: scene_->Invalidate(); break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: scene_->Invalidate(); break;
             default: break;
         }
     }
@@ -124,10 +264,29 @@ bool WindowPresenter::PumpEvents() {
     return open;
 }
 
-void WindowPresenter::Present(Node& root) {
-    if (!ok()) return;
-    scene_->Render(root);
+bool WindowPresenter::Present(Node& root) {
+    if (!ok() || !scene_->RenderIfChanged(root)) return false;
     SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void WindowPresenter::Invalidate() {
+    if (scene_) scene_->Invalidate();
+}
+
+std::optional<int64_t> WindowPresenter::NextRedrawMs() const {
+    return scene_ ? scene_->NextChangeMs() : std::nullopt;
+}
+
+void WindowPresenter::WaitForInput(int64_t timeoutMs) {
+    if (!ok()) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<int64_t>(timeoutMs, 0, 1 << 30)));
+}
+
+float WindowPresenter::scale() const {
+    float sx = 1, sy = 1;
+    if (renderer_) SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::min(sx, sy);
 }
 
 }  // namespace engine::render

@@ -15,12 +15,21 @@ namespace engine::render {
 // keyboard and input-method text for the focused input field.
 class WindowPresenter : public Presenter {
 public:
+    // Software: SDL's software renderer straight onto the window surface.
+    // Accelerated: the GPU renderer with vsync, even when the GL driver turns
+    // out to be a software one. Auto: accelerated when there is a real GPU.
+    enum class Renderer { Auto, Software, Accelerated };
     struct Options {
-        int width = 540;
-        int height = 960;
+        int width = 0;  // 0 x 0: the largest portrait size that fits the display, at most 540 x 960
+        int height = 0;
         const char* title = "comic-career";
-        bool software = false;  // force the software renderer
+        Renderer renderer = Renderer::Auto;
     };
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    // The first window inside a usable display area of w x h: the reference
+    // canvas's portrait shape, as large as fits, never over 540 x 960.
+    static void FitFirstWindow(int usableW, int usableH, int& w, int& h);
     explicit WindowPresenter(const Options& options);
     WindowPresenter() : WindowPresenter(Options{}) {}
     ~WindowPresenter() override;
@@ -29,18 +38,28 @@ public:
 
     bool ok() const { return renderer_ != nullptr; }
     bool PumpEvents() override;
-    void Present(Node& root) override;
+    bool Present(Node& root) override;
+    std::optional<int64_t> NextRedrawMs() const override;
+    void WaitForInput(int64_t timeoutMs) override;
     SDL_Window* window() const { return window_; }
+    bool software() const { return software_; }
+    // Draw the next frame even when nothing changed (a benchmark's baseline).
+    void Invalidate();
+    // Where the reference canvas's pixels land: window pixels per reference pixel.
+    float scale() const;
 
 private:
     class Router;
     void ToReference(float wx, float wy, float& x, float& y) const;
     void PlaceImeRect();
+    void CreateRenderer(Renderer choice);
+    void FitToDisplay();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<InputRouter> input_;
+    bool software_ = false;
 };
 
 }  // namespace engine::render

@@ -26,7 +26,7 @@ void EnsureHook() {
     hooked = true;
     // Animations catch up from the clock on the next frame, so they never ask
     // for frames of their own: a test can skip hours of game time at once.
-    App::AddFrameCallback([] { Animator::StepAll(); });
+    App::AddFrameCallback([] { Animator::StepAll(); }, {}, [] { return Animator::NextFrameChangeMs(); });
 }
 
 }  // namespace
@@ -45,6 +45,29 @@ void Animator::StepAll() {
         a->lastStepMs_ = now;
         RunGuarded("animator", [&] { a->Step(dt); });
     }
+}
+
+std::optional<int64_t> Animator::NextFrameChangeMs() {
+    std::optional<int64_t> next;
+    for (const auto& ref : Live()) {
+        const Animator* a = ref.get();
+        if (!a || !a->node() || !a->node()->activeInHierarchy()) continue;
+        if (auto t = a->NextChangeMs(); t && (!next || *t < *next)) next = t;
+    }
+    return next;
+}
+
+std::optional<int64_t> Animator::NextChangeMs() const {
+    const AnimationClip* clip = ClipNamed(current_);
+    if (!clip) return std::nullopt;
+    auto it = frames_.find(current_);
+    const int n = it == frames_.end() ? 0 : static_cast<int>(it->second.size());
+    if (n < 2 || !(clip->frameRate > 0) || !(speed > 0) || !std::isfinite(speed)) return std::nullopt;
+    if (lastStepMs_ < 0) return NowMs();  // not stepped since shown
+    const double index = std::floor(time_ * clip->frameRate);
+    if (!clip->loop && index >= n - 1) return std::nullopt;
+    const double seconds = ((index + 1) / clip->frameRate - time_) / speed;
+    return lastStepMs_ + std::max<int64_t>(1, static_cast<int64_t>(std::ceil(seconds * 1000.0)));
 }
 
 const AnimationClip* Animator::ClipNamed(const std::string& name) const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +61,10 @@ public:
 
     // Registered animators are stepped by the frame loop.
     static void StepAll();
+    // When a shown animator will next show another frame, if any will: the
+    // idle frame loop wakes for it.
+    static std::optional<int64_t> NextFrameChangeMs();
+    std::optional<int64_t> NextChangeMs() const;
 
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("clips", &Animator::clips),

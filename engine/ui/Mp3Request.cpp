@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -72,7 +74,9 @@ Result Decode(const std::filesystem::path& path) {
     return {RequestOutcome::Success, "", std::move(clip)};
 }
 
-// A few worker threads shared by every request, joined at exit.
+// Worker threads shared by every request: started as the queue needs them (a
+// few at most) and ended once idle for a while, so no thread waits for work
+// that may never come. Joined at exit.
 class Workers {
 public:
     static Workers& Instance() {
@@ -83,10 +87,21 @@ public:
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));
-            if (threads_.empty())
-                for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Loop(); });
+            Reap();
+            if (static_cast<int>(jobs_.size()) > idle_ && live_ < kThreads) {
+                ++live_;
+                threads_.emplace_back([this] { Loop(); });
+            }
         }
         cv_.notify_one();
+    }
+    int Live() {
+        std::lock_guard lock(mutex_);
+        return live_;
+    }
+    void SetLinger(std::chrono::milliseconds linger) {
+        std::lock_guard lock(mutex_);
+        linger_ = linger;
     }
     ~Workers() {
         {
@@ -99,13 +114,30 @@ public:
 
 private:
     static constexpr int kThreads = 3;
+    // Joins the threads that ended (they hold no lock any more). Under the lock.
+    void Reap() {
+        for (auto id : ended_) {
+            auto it = std::find_if(threads_.begin(), threads_.end(), [id](const std::thread& t) { return t.get_id() == id; });
+            if (it == threads_.end()) continue;
+            it->join();
+            threads_.erase(it);
+        }
+        ended_.clear();
+    }
     void Loop() {
         for (;;) {
             Job job;
             {
                 std::unique_lock lock(mutex_);
-                cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_) {
+                ++idle_;
+                const bool woken = cv_.wait_for(lock, linger_, [this] { return stop_ || !jobs_.empty(); });
+                --idle_;
+                if (stop_ || !woken) {
+                    if (!stop_) {
+                        --live_;
+                        ended_.push_back(std::this_thread::get_id());
+                    }
+                    lock.unlock();
                     // SDL keeps error texts per thread; ours are not SDL threads, so free them here.
                     SDL_TLSCleanup();
                     return;
@@ -125,6 +157,10 @@ private:
     std::condition_variable cv_;
     std::deque<Job> jobs_;
     std::vector<std::thread> threads_;
+    std::vector<std::thread::id> ended_;
+    int live_ = 0;
+    int idle_ = 0;
+    std::chrono::milliseconds linger_{5000};
     bool stop_ = false;
 };
 
@@ -144,5 +180,9 @@ void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback) {
 }
 
 int PendingAudioRequests() { return g_pending.load(); }
+
+int LiveDecodeWorkers() { return Workers::Instance().Live(); }
+
+void SetDecodeWorkerLinger(std::chrono::milliseconds linger) { Workers::Instance().SetLinger(linger); }
 
 }  // namespace engine

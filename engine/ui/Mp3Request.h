@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,5 +31,10 @@ void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback);
 
 // Requests started and not yet called back (tests wait on it).
 int PendingAudioRequests();
+
+// Decoding threads alive now: none until a request comes, and they end once
+// idle for the linger time (5 s; tests shorten it).
+int LiveDecodeWorkers();
+void SetDecodeWorkerLinger(std::chrono::milliseconds linger);
 
 }  // namespace engine

@@ -77,6 +77,27 @@ TEST_F(Input, DraggingTheSliderSetsWholeValues) {
     EXPECT_EQ(seen, (std::vector<float>{-80, -40, 20}));
 }
 
+TEST_F(Input, TheKnobIsGrabbedWhereItIsDrawnAlsoPastTheTracksEnd) {
+    auto* s = root_->Find("Volume")->GetComponent<Slider>();
+    s->SetValueWithoutNotify(1);  // full: the knob's centre is on the track's right end (x 400), 60 wide
+    ASSERT_EQ(HitTest(*root_, 425, 230), root_->Find("Volume"));
+    // Grabbed at its right edge, past the track: it stays where it is...
+    in_.PointerDown(*root_, 428, 230);
+    EXPECT_EQ(s->value(), 1);
+    // ...and follows the pointer from there.
+    in_.PointerMove(*root_, 348, 230);
+    EXPECT_EQ(s->value(), 0);
+    in_.PointerUp(*root_, 348, 230);
+    // At the empty end the same on the left.
+    s->SetValueWithoutNotify(-4);
+    ASSERT_EQ(HitTest(*root_, -25, 230), root_->Find("Volume"));
+    in_.PointerDown(*root_, -28, 230);
+    EXPECT_EQ(s->value(), -4);
+    in_.PointerUp(*root_, -28, 230);
+    // Beyond the knob, nothing.
+    EXPECT_EQ(HitTest(*root_, 440, 230), nullptr);
+}
+
 TEST_F(Input, TypingGoesToTheFocusedFieldAndPressingElsewhereEndsTheEdit) {
     auto* f = root_->Find("Name")->GetComponent<InputField>();
     std::vector<std::string> ends;

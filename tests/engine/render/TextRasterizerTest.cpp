@@ -143,3 +143,68 @@ TEST(TextRasterizer, ABrokenFontFileIsLoggedByNameAndLabelsDrawNothingButGoOn) {
 
 }  // namespace
 }  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+std::string Joined(const TextLine& line) {
+    std::string s;
+    for (const auto& p : line.pieces) s += p.text;
+    return s;
+}
+
+TEST(TextRasterizer, TextThatDoesNotFitItsBoxIsCutWithAnEllipsis) {
+    TTF_Font* font = FontCache::Instance().Get(30);
+    ASSERT_NE(font, nullptr);
+    int charW = 0, h = 0;
+    TTF_SizeUTF8(font, "中", &charW, &h);
+    const int skip = TTF_FontLineSkip(font);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool wrap;
+        int width, height;
+        std::vector<std::string> lines;  // what shows
+    };
+    const std::vector<Case> cases = {
+        {"one line that fits", "一二三", false, charW * 4, skip, {"一二三"}},
+        {"one line too long", "一二三四五六七八", false, charW * 4, skip, {"一二三…"}},
+        {"wrapped, fits", "一二三四五六", true, charW * 4 + 2, skip * 2, {"一二三四", "五六"}},
+        {"wrapped, a line too many", "一二三四五六七八九十", true, charW * 4 + 2, skip * 2, {"一二三四", "五六七…"}},
+        {"a short box still shows a line", "一二三四五六", true, charW * 4 + 2, 5, {"一二三…"}},
+        {"no box: all of it", "一二三四五六七八", false, 0, 0, {"一二三四五六七八"}},
+        {"rich text keeps its colours", "<color=#ff0000>一二三四</color>五六七八", false, charW * 6, skip,
+         {"一二三四五…"}},
+    };
+    for (const auto& c : cases) {
+        TextStyle style;
+        style.size = 30;
+        style.wrap = c.wrap;
+        style.wrapWidth = c.wrap ? c.width : 0;
+        style.fitWidth = c.width;
+        style.fitHeight = c.height;
+        auto lines = LayoutText(font, ParseRichText(c.text, Color::Black()), style.wrapWidth);
+        FitLines(font, lines, style, skip);
+        std::vector<std::string> shown;
+        for (const auto& l : lines) {
+            shown.push_back(Joined(l));
+            if (c.width > 0) {
+                EXPECT_LE(l.width, c.width) << c.what;
+            }
+        }
+        EXPECT_EQ(shown, c.lines) << c.what;
+    }
+    // The rasterised label is no wider than its box.
+    TextStyle cut;
+    cut.size = 30;
+    cut.wrap = false;
+    cut.fitWidth = charW * 4;
+    cut.fitHeight = skip;
+    SDL_Surface* s = TextRasterizer::Rasterize("一二三四五六七八", cut);
+    ASSERT_TRUE(s);
+    EXPECT_LE(s->w, charW * 4);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/WindowPresenter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -14,7 +16,7 @@ namespace {
 // allocations of their own that the leak checker would report.
 WindowPresenter::Options Software() {
     WindowPresenter::Options o;
-    o.software = true;
+    o.renderer = WindowPresenter::Renderer::Software;
     return o;
 }
 
@@ -22,10 +24,15 @@ WindowPresenter::Options Software() {
 TEST(WindowPresenter, OpensAPortraitWindowAndClosesOnQuit) {
     WindowPresenter window(Software());
     ASSERT_TRUE(window.ok());
-    int w = 0, h = 0;
+    // The first window fits the display's usable area, in the canvas's shape.
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int w = 0, h = 0, fitW = 0, fitH = 0;
+    WindowPresenter::FitFirstWindow(usable.w, usable.h, fitW, fitH);
     SDL_GetWindowSize(window.window(), &w, &h);
-    EXPECT_EQ(w, 540);
-    EXPECT_EQ(h, 960);
+    EXPECT_EQ(w, fitW);
+    EXPECT_EQ(h, fitH);
+    EXPECT_TRUE(window.software());
     EXPECT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_RESIZABLE);
     SceneManager::Reset();
     Node& world = SceneManager::World();
@@ -35,6 +42,32 @@ TEST(WindowPresenter, OpensAPortraitWindowAndClosesOnQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.PumpEvents());
+}
+
+TEST(WindowPresenter, TheFirstWindowIsTheLargestPortraitThatFitsUpTo540x960) {
+    struct Case {
+        int usableW, usableH, w, h;
+    };
+    for (const Case& c : std::vector<Case>{{1920, 1040, 540, 960},   // room to spare: the default
+                                           {1366, 728, 409, 728},    // a low laptop screen
+                                           {1024, 768, 432, 768},
+                                           {400, 1200, 400, 711},    // narrow: the width decides
+                                           {0, 0, 540, 960}}) {      // unknown display
+        int w = 0, h = 0;
+        WindowPresenter::FitFirstWindow(c.usableW, c.usableH, w, h);
+        EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+    }
+    // Asked for a size, the window takes it.
+    WindowPresenter::Options o = Software();
+    o.width = 720;
+    o.height = 1280;
+    WindowPresenter window(o);
+    ASSERT_TRUE(window.ok());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    EXPECT_EQ(w, 720);
+    EXPECT_EQ(h, 1280);
 }
 
 TEST(WindowPresenter, AFingerTapOnAButtonClicksIt) {

@@ -26,11 +26,13 @@ struct CountingPresenter : engine::Presenter {
     int quitAfter = 1000;
     engine::Node* presented = nullptr;
     bool PumpEvents() override { return ++pumps <= quitAfter; }
-    void Present(engine::Node& root) override {
+    bool Present(engine::Node& root) override {
         ++presents;
         presented = &root;
         scenetest::Calls().push_back("present");
+        return true;
     }
+    void WaitForInput(int64_t) override {}
 };
 
 class Frames : public scenetest::SceneTest {

@@ -90,5 +90,32 @@ TEST(Mp3Request, ManyRequestsInFlightEachGetTheirOwnClip) {
     EXPECT_NE(answers[0].clip, answers[2].clip);
 }
 
+// Threads come with work, a few at most, and go once idle: none is kept
+// waiting for a decode that may never come.
+TEST(Mp3Request, DecodeThreadsStartWithTheWorkAndEndWhenIdle) {
+    SetDecodeWorkerLinger(std::chrono::milliseconds(50));
+    auto settle = [] {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (LiveDecodeWorkers() > 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    settle();
+    EXPECT_EQ(LiveDecodeWorkers(), 0);
+    std::vector<Answer> answers(8);
+    for (auto& a : answers) DecodeMp3Async(FixtureUrl("tone.mp3"), Record(a));
+    EXPECT_GE(LiveDecodeWorkers(), 1);
+    EXPECT_LE(LiveDecodeWorkers(), 3);
+    WaitForRequests();
+    for (const auto& a : answers) EXPECT_EQ(a.outcome, RequestOutcome::Success);
+    settle();
+    EXPECT_EQ(LiveDecodeWorkers(), 0);
+    // And they come back for the next request.
+    Answer again;
+    DecodeMp3Async(FixtureUrl("tone.mp3"), Record(again));
+    WaitForRequests();
+    EXPECT_EQ(again.outcome, RequestOutcome::Success);
+    SetDecodeWorkerLinger(std::chrono::milliseconds(5000));
+}
+
 }  // namespace
 }  // namespace engine

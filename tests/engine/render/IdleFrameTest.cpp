@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <thread>
+
+#include "engine/app/App.h"
+#include "engine/core/MainThread.h"
+#include "engine/render/OffscreenPresenter.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/TimerService.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/WidgetTypes.h"
+
+namespace engine::render {
+namespace {
+
+RectSpec At(float x, float y, float w, float h) {
+    RectSpec r;
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.offsetMin = {x, y};
+    r.offsetMax = {x + w, y + h};
+    return r;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// The window's frame loop on a manual clock, drawing into a small offscreen
+// frame: Play() wakes exactly when App::Run would.
+class IdleFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallClock(&clock_);
+        MainThread::MarkCurrent();
+        ResetWorld();
+        RegisterWidgetTypes();
+        Node& root = SceneManager::Root();
+        Node& panel = root.AddChild("Panel");
+        panel.SetRect(At(0, 0, 1080, 1920));
+        panel.AddComponent<Image>().color = Color{0.9f, 0.9f, 0.8f, 1};
+        label_ = &panel.AddChild("Label");
+        label_->SetRect(At(100, 100, 800, 100));
+        label_->AddComponent<Text>().SetText("签约电子书平台");
+        hidden_ = &panel.AddChild("Hidden");
+        hidden_->SetRect(At(100, 300, 200, 200));
+        hidden_->AddComponent<Image>().color = Color{1, 0, 0, 1};
+        hidden_->SetActive(false);
+        app_ = std::make_unique<App>();
+        app_->SetPresenter(&out_);
+        app_->Frame();
+    }
+    void TearDown() override {
+        app_->SetPresenter(nullptr);
+        ResetWorld();
+        InstallClock(nullptr);
+    }
+
+    // Game time passes for `ms`: frames run at the frame cadence, and only
+    // when the idle loop would wake for them. Returns the frames run.
+    int Play(int64_t ms) {
+        const int64_t end = clock_.NowMs() + ms;
+        int frames = 0;
+        for (;;) {
+            int64_t t = std::max(clock_.NowMs(), app_->lastFrameMs() + App::kFrameMs);
+            if (t > end) break;
+            clock_.Set(t);
+            t += app_->IdleMs(App::kMaxIdleMs);
+            if (t > end) break;
+            clock_.Set(t);
+            app_->Frame();
+            ++frames;
+        }
+        clock_.Set(end);
+        return frames;
+    }
+    int64_t presents() const { return app_->presentCount(); }
+
+    ManualClock clock_;
+    OffscreenPresenter out_{360, 640};
+    std::unique_ptr<App> app_;
+    Node* label_ = nullptr;
+    Node* hidden_ = nullptr;
+};
+
+TEST_F(IdleFrames, AStillSceneDrawsOnceAndThenSleeps) {
+    EXPECT_EQ(presents(), 1);
+    const int frames = Play(10000);
+    EXPECT_EQ(presents(), 1);
+    // One frame after the first draw, then a wake a second at most.
+    EXPECT_LE(frames, 11);
+    for (int i = 0; i < 5; ++i) app_->Frame();
+    EXPECT_EQ(presents(), 1);
+}
+
+TEST_F(IdleFrames, EachVisibleChangeDrawsExactlyOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"label text", [&] { label_->GetComponent<Text>()->SetText("签约出版社"); }},
+        {"label colour", [&] { label_->GetComponent<Text>()->color = Color{1, 0, 0, 1}; }},
+        {"node shown", [&] { hidden_->SetActive(true); }},
+        {"node moved", [&] { hidden_->SetRect(At(300, 300, 200, 200)); }},
+        {"node hidden", [&] { hidden_->SetActive(false); }},
+        {"node destroyed", [&] { label_->Destroy(); }},
+    };
+    for (const auto& c : cases) {
+        const int64_t before = presents();
+        MainThread::Post(c.change);
+        Play(500);
+        EXPECT_EQ(presents(), before + 1) << c.what;
+    }
+    // Setting what is already there changes nothing on screen.
+    hidden_->SetActive(false);
+    Play(500);
+    EXPECT_EQ(presents(), 7);
+}
+
+TEST_F(IdleFrames, ATweenDrawsEveryFrameWhileItRunsThenStops) {
+    Image* image = hidden_->GetComponent<Image>();
+    hidden_->SetActive(true);
+    Tween::Float(*image, 0, 1, 0.5f, [image](float a) { image->color.a = a; }, Ease::Linear);
+    Play(1000);
+    // About 500 / 16 frames of the tween, its first and the show.
+    EXPECT_GE(presents(), 30);
+    EXPECT_LE(presents(), 35);
+    const int64_t after = presents();
+    Play(2000);
+    EXPECT_EQ(presents(), after);
+}
+
+TEST_F(IdleFrames, AFocusedCaretBlinksTwiceASecondAndNothingElseDraws) {
+    Node& field = SceneManager::Root().AddChild("Name");
+    field.SetRect(At(100, 600, 800, 100));
+    field.AddComponent<Image>();
+    auto& input = field.AddComponent<InputField>();
+    input.SetText("漫画");
+    input.Focus();
+    clock_.Set(100);
+    app_->Frame();
+    const int64_t before = presents();
+    const int frames = Play(2000);  // 0.1 s .. 2.1 s: the caret turns at 0.5, 1, 1.5 and 2
+    EXPECT_EQ(presents(), before + 4);
+    EXPECT_LE(frames, 9);  // each turn and the frame after it, and the settling of the focus
+}
+
+TEST_F(IdleFrames, AnAnimationWakesTheLoopForEachOfItsFrames) {
+    hidden_->SetActive(true);
+    auto& anim = hidden_->AddComponent<Animator>();
+    anim.AddClip("ring", {SolidSprite(4, 4, 0xff0000ff), SolidSprite(4, 4, 0x0000ffff)}, 4, true);
+    anim.Play("ring");
+    Play(100);
+    const int64_t before = presents();
+    Play(2000);  // four frames a second
+    EXPECT_GE(presents() - before, 7);
+    EXPECT_LE(presents() - before, 9);
+}
+
+TEST_F(IdleFrames, ATimerDueIn300MsWakesTheLoopOnTimeAndKeepsItsPace) {
+    Play(100);  // settled after the first draw
+    auto& timers = TimerService::Instance();
+    std::vector<int64_t> ticks;
+    auto id = timers.Create([&] { ticks.push_back(clock_.NowMs()); });
+    const int64_t start = clock_.NowMs();
+    timers.Start(id, 1000, 300);
+    EXPECT_EQ(app_->IdleMs(App::kMaxIdleMs), 300);
+    Play(299);
+    EXPECT_TRUE(ticks.empty());
+    Play(1);
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(ticks[0], start + 300);
+    Play(10000);
+    ASSERT_EQ(ticks.size(), 11u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], start + 300 + 1000 * static_cast<int64_t>(i));
+    EXPECT_EQ(presents(), 1);  // ticks that change nothing draw nothing
+}
+
+TEST_F(IdleFrames, WorkPostedFromAnotherThreadWakesTheLoop) {
+    int wakes = 0;
+    MainThread::SetWaker([&] { ++wakes; });
+    bool ran = false;
+    std::thread([&] { MainThread::Post([&] { ran = true; }); }).join();
+    MainThread::SetWaker({});
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(app_->IdleMs(App::kMaxIdleMs), 0);
+    app_->Frame();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(IdleFrames, TheFrameKeptAfterSkippedDrawsIsThePictureAFullDrawMakes) {
+    label_->GetComponent<Text>()->SetText("连载中");
+    hidden_->SetActive(true);
+    Play(100);
+    for (int i = 0; i < 3; ++i) app_->Frame();  // nothing changed: not drawn
+    OffscreenPresenter fresh(360, 640);
+    ASSERT_TRUE(fresh.Present(SceneManager::World()));
+    EXPECT_TRUE(SamePixels(out_.surface(), fresh.surface()));
+}
+
+}  // namespace
+}  // namespace engine::render
