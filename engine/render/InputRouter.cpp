@@ -29,7 +29,8 @@ bool OnKnob(const Node& n, const Rect& r, float x, float y) {
 }
 
 bool TakesPointer(const Node& n) {
-    return n.GetComponent<Image>() || n.GetComponent<Button>() || n.GetComponent<Slider>() ||
+    const Image* image = n.GetComponent<Image>();
+    return (image && image->raycastTarget) || n.GetComponent<Button>() || n.GetComponent<Slider>() ||
            n.GetComponent<InputField>() || n.GetComponent<ScrollList>();
 }
 

@@ -29,6 +29,9 @@ public:
     // Asset path a layout names; loaded on Awake (a missing one logs its name
     // and shows the placeholder).
     std::string spritePath;
+    // Off for pictures that only inform (a toast), so presses reach what
+    // lies under them.
+    bool raycastTarget = true;
 
     void SetFillAmount(float amount);
     void SetSprite(Sprite s) { sprite = std::move(s); }
@@ -46,7 +49,8 @@ public:
                                json::Field("fillMethod", &Image::fillMethod),
                                json::Field("fillOrigin", &Image::fillOrigin),
                                json::Field("fillClockwise", &Image::fillClockwise),
-                               json::Field("fillAmount", &Image::fillAmount));
+                               json::Field("fillAmount", &Image::fillAmount),
+                               json::Field("raycastTarget", &Image::raycastTarget));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/InputRouter.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -69,6 +71,19 @@ std::string AllToasts(Driver& d) {
     std::string all;
     for (const auto& text : ShownToasts(d)) all += text + "\n";
     return all;
+}
+
+// A press and release at the middle of the object, routed as the window
+// routes the pointer: the topmost shown target takes it.
+void PressThroughTheWindow(Driver& d, const std::string& name) {
+    engine::Node* node = d.find(name);
+    ASSERT_NE(node, nullptr) << name;
+    const auto r = node->WorldRect();
+    const float x = r.x + r.width / 2, y = r.y + r.height / 2;
+    engine::render::InputRouter router;
+    router.PointerDown(engine::SceneManager::World(), x, y);
+    router.PointerUp(engine::SceneManager::World(), x, y);
+    d.frame();
 }
 
 // Lets every toast run out, so the next one is seen on its own.
@@ -247,7 +262,11 @@ TEST_F(HubActivitiesRoad, StudyTabsPlainAndDoubleRewardsAndEveryToast) {
     EXPECT_EQ(ToastsWith(d, "<color=#ffff00>金钱不足</color>，还差<color=#ff0000>0</color>元"), 1) << AllToasts(d);
     EXPECT_EQ(Money(), 30);
     Shot(d, "hub_study_refused");
-    ASSERT_TRUE(d.click("OrdersTab"));
+    // The toasts lie over the tabs and the close button; a real press there
+    // still reaches the tab under them.
+    ASSERT_EQ(ShownToasts(d).size(), 2u);
+    PressThroughTheWindow(d, "OrdersTab");
+    OnlyPageShown(d, "OrdersPage");
     ASSERT_TRUE(d.click("OrdinaryButton"));  // an order costs nothing
     EXPECT_EQ(Money(), 150);
     ClearToasts(d);

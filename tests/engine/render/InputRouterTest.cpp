@@ -31,7 +31,10 @@ protected:
              "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "offsetMax": [0, 1200]},
                "children": [{"name": "Row", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "offsetMax": [0, 100]},
                              "components": [{"type": "Image"}, {"type": "Button"}]}]}]},
-            {"name": "Cover", "active": false, "components": [{"type": "Image", "color": "#00000080"}]}
+            {"name": "Cover", "active": false, "components": [{"type": "Image", "color": "#00000080"}]},
+            {"name": "Notice", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [0, 0], "offsetMax": [900, 120]},
+             "components": [{"type": "Image", "raycastTarget": false}],
+             "children": [{"name": "NoticeText", "components": [{"type": "Text", "text": "体力不足"}]}]}
           ]}])",
                                    "Test", "test.json");
         ASSERT_TRUE(root_);
@@ -64,6 +67,17 @@ TEST_F(Input, AnOverlayOnTopTakesThePointer) {
     in_.PointerDown(*root_, 50, 50);
     in_.PointerUp(*root_, 50, 50);
     EXPECT_EQ(clicks_, 0);
+}
+
+// A notice drawn over the buttons only informs: presses reach what lies under it.
+TEST_F(Input, APictureThatIsNoTargetLetsPressesThrough) {
+    root_->Find("Notice", FindMode::IncludeHidden)->SetActive(true);
+    in_.PointerDown(*root_, 50, 50);
+    in_.PointerUp(*root_, 50, 50);
+    EXPECT_EQ(clicks_, 1);
+    in_.PointerDown(*root_, 600, 50);
+    in_.PointerUp(*root_, 600, 50);
+    EXPECT_EQ(rowClicks_, 1);
 }
 
 TEST_F(Input, DraggingTheSliderSetsWholeValues) {
