@@ -15,16 +15,6 @@
 
 namespace {
 
-struct Holders {
-    JsonData json;
-    ImageData images;
-    Assets::Script::Gamer::AvatarData avatars;
-    Assets::Script::Publishing_house::PublishingHouseData houses;
-    Assets::Script::Little_Assistant assistants;
-    Assets::Script::Mod::MusicPacks::MusicData music;
-    LoadData::Targets Targets() { return {json, images, avatars, houses, assistants, music}; }
-};
-
 // Every file the pass reads: the tables, the listed folders, the logos, the packs and their songs.
 std::vector<const engine::AssetEntry*> FilesOfThePass(const engine::Resources& store) {
     std::vector<const engine::AssetEntry*> files;
@@ -64,11 +54,11 @@ void BM_StartupLoader(benchmark::State& state) {
     int64_t passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto holders = std::make_unique<Holders>();
+        auto holders = std::make_unique<LoadData::Holders>();
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
         std::clock_t c0 = std::clock();
-        LoadData(store, holders->Targets()).Run();
+        LoadData(store, holders->targets()).Run();
         cpuSeconds += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++passes;
@@ -93,8 +83,8 @@ void BM_FirstUseOfEverything(benchmark::State& state) {
     const engine::Resources& store = engine::Resources::Instance();
     for (auto _ : state) {
         state.PauseTiming();
-        auto holders = std::make_unique<Holders>();
-        LoadData(store, holders->Targets()).Run();
+        auto holders = std::make_unique<LoadData::Holders>();
+        LoadData(store, holders->targets()).Run();
         state.ResumeTiming();
         std::size_t used = 0;
         for (const auto* list : {&holders->images.Terrace, &holders->images.CharactersRun,
