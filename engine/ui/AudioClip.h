@@ -33,13 +33,16 @@ public:
     Mix_Chunk* chunk() const;
 
     // Loads a whole file (OGG, WAV, MP3). Null, with the file's name in the log,
-    // when it is missing or not audio. OGG and WAV decode on first use.
+    // when it is missing, not audio or refused by CheckAudio (the extension of
+    // the file or of `name` says the format). OGG and WAV whose header gives
+    // their length decode on first use.
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     static std::shared_ptr<AudioClip> LoadFromBytes(const void* data, std::size_t size, std::string_view name);
     // Decodes now, without logging: a failure leaves its reason in *error.
+    // `fileName`, when given, says the format instead of `name`.
     // Safe off the main thread once the device is open.
     static std::shared_ptr<AudioClip> Decode(const void* data, std::size_t size, std::string_view name,
-                                             std::string* error);
+                                             std::string* error, std::string_view fileName = {});
 
 private:
     void DecodeOnce() const;

@@ -59,7 +59,7 @@ Result Run(const std::string& url) {
     if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path.string(), nullptr};
     std::string why;
     std::string name = path.filename().replace_extension().string();
-    AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why);
+    AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why, path.filename().string());
     if (!clip) return {RequestOutcome::DataProcessingError, "Failed to decode audio data: " + why, nullptr};
     return {RequestOutcome::Success, "", std::move(clip)};
 }
