@@ -131,7 +131,8 @@ AudioCheck CheckAudio(const void* data, std::size_t size, std::string_view fileN
     else if (IsMp3(b, size)) format = AudioFormat::Mp3;
     if (!format) return {std::nullopt, "not an OGG, WAV or MP3 sound"};
     if (named && *named != *format)
-        return {std::nullopt, std::string("an ") + FormatName(*format) + " sound named as " + FormatName(*named)};
+        return {std::nullopt, std::string(*format == AudioFormat::Wav ? "a " : "an ") + FormatName(*format) +
+                                  " sound named as " + FormatName(*named)};
     if (*format == AudioFormat::Wav) {
         const WavChunks w = ReadWavChunks(b, size);
         if (!w.fault.empty()) return {std::nullopt, "a WAV whose " + w.fault};
