@@ -74,8 +74,15 @@ Mix_Chunk* DecodeChunk(const void* data, std::size_t size, std::string_view name
     static std::mutex decoding;
     std::lock_guard lock(decoding);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    // The stream stays ours: handed over, the mixer loses it when an MP3
+    // decoder refuses the bytes.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     if (!chunk && error) *error = Mix_GetError();
+    SDL_RWclose(rw);
     return chunk;
 }
 

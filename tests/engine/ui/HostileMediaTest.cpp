@@ -166,7 +166,7 @@ TEST(HostileMedia, SoundsAreRefusedBeforeTheDecoderWithTheirReason) {
         const char* what;
         Bytes bytes;
         const char* name;
-        const char* reason;  // null: loads
+        const char* reason;  // null: loads; empty: refused for the decoder's own reason
     };
     const Case cases[] = {
         {"a 60-byte WAV whose data chunk claims 3.5 GB", Read(kBombs / "huge_data.wav"), "huge_data.wav",
@@ -177,6 +177,8 @@ TEST(HostileMedia, SoundsAreRefusedBeforeTheDecoderWithTheirReason) {
         {"a WAV named as FLAC", wav, "song.flac", "its name says neither OGG, WAV nor MP3"},
         {"text named as OGG", Bytes{'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'}, "song.ogg",
          "not an OGG, WAV or MP3 sound"},
+        // Past the gate, refused by the decoder: once, the mixer lost its stream here.
+        {"an ID3 tag and no frames", Bytes{'I', 'D', '3', 8, 0xc8, 'f', 'L', '!', '\''}, "song.mp3", ""},
         {"a WAV of 1200 seconds", Wav(1, 1200), "long.wav", nullptr},
         {"an OGG by its own name", song, "song.OGG", nullptr},
         {"no extension: any of the three", wav, "Music packs/甲包/一", nullptr},
@@ -188,8 +190,8 @@ TEST(HostileMedia, SoundsAreRefusedBeforeTheDecoderWithTheirReason) {
         auto clip = AudioClip::LoadFromBytes(c.bytes.data(), c.bytes.size(), c.name);
         if (c.reason) {
             EXPECT_FALSE(clip);
-            EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                     std::string("Failed to load audio: ") + c.name + " (" + c.reason + ")"))
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Failed to load audio: ") + c.name + " (" +
+                                                          c.reason + (*c.reason ? ")" : "")))
                 << (log.Entries().empty() ? "" : log.Entries().back().text);
         } else {
             ASSERT_TRUE(clip);
