@@ -1,5 +1,6 @@
 #include "engine/ui/AudioHeader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -137,9 +138,12 @@ AudioCheck CheckAudio(const void* data, std::size_t size, std::string_view fileN
         const WavChunks w = ReadWavChunks(b, size);
         if (!w.fault.empty()) return {std::nullopt, "a WAV whose " + w.fault};
     }
-    if (auto seconds = ReadAudioSeconds(data, size); seconds && *seconds > kMaxAudioSeconds)
-        return {std::nullopt, "declares " + std::to_string(static_cast<long long>(*seconds)) +
+    if (auto seconds = ReadAudioSeconds(data, size); seconds && *seconds > kMaxAudioSeconds) {
+        // A granule position may claim up to 2^64 samples: more than a long long of seconds.
+        const double shown = std::min(*seconds, 1e15);
+        return {std::nullopt, "declares " + std::to_string(static_cast<long long>(shown)) +
                                   " seconds, longer than the game plays"};
+    }
     return {format, {}};
 }
 

@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -172,6 +171,9 @@ TEST(HostileMedia, SoundsAreRefusedBeforeTheDecoderWithTheirReason) {
         {"a 60-byte WAV whose data chunk claims 3.5 GB", Read(kBombs / "huge_data.wav"), "huge_data.wav",
          "a WAV whose data chunk claims 3500000000 bytes, more than the file holds"},
         {"a WAV of 1201 seconds", Wav(1, 1201), "long.wav", "declares 1201 seconds, longer than the game plays"},
+        // An identification header at 2 Hz, a last page near 2^64 samples (found by the fuzzer).
+        {"an OGG whose last page claims 2^64 samples", Read(kBombs / "forever.ogg"), "song.ogg",
+         "declares 1000000000000000 seconds, longer than the game plays"},
         {"an OGG named as WAV", song, "song.wav", "an OGG sound named as WAV"},
         {"a WAV named as MP3", wav, "song.mp3", "a WAV sound named as MP3"},
         {"a WAV named as FLAC", wav, "song.flac", "its name says neither OGG, WAV nor MP3"},
