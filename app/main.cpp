@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Load";
+constexpr const char* kFirstScene = "Login";
 
 // Plays the first scene headless on a manual clock for `afterMs` of game
 // time and writes the frame to a PNG: how we look at screens without a window.

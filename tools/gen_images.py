@@ -2,7 +2,7 @@
 """Draws the game's shipped pictures into assets/: covers, avatars, the running
 figure, the little assistants with their badges and card backgrounds, the
 day-part icons, the home pictures, platform and publishing-house logos, study
-and phone-game icons and phone wallpapers.
+and phone-game icons, the phone's app icons and phone wallpapers.
 
 Logos and icons are drawn for every image path the tables in assets/Data
 name, so a new row only needs a new run. Everything is shapes, gradients and
@@ -283,6 +283,39 @@ def ui_parts():
     save(img, "UI/Bar", (600, 48))
 
 
+def phone_apps():
+    """The phone's app icons: messages, mini-games and wallpapers."""
+    w = h = 128 * SS
+    def tile(c1, c2):
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        img.paste(gradient(w, h, c2, c1, diagonal=True), (0, 0), rounded_mask(w, h, 30 * SS))
+        return img, ImageDraw.Draw(img)
+
+    img, d = tile("#1f9d55", "#7be0a0")
+    d.rounded_rectangle((22 * SS, 28 * SS, 106 * SS, 88 * SS), 22 * SS, fill="white")
+    d.polygon([(40 * SS, 84 * SS), (32 * SS, 106 * SS), (60 * SS, 86 * SS)], fill="white")
+    for k in range(3):
+        x = (44 + k * 20) * SS
+        d.ellipse((x - 6 * SS, 52 * SS, x + 6 * SS, 64 * SS), fill="#1f9d55")
+    save(img, "UI/AppMessage", (128, 128))
+
+    img, d = tile("#e0622a", "#ffc05a")
+    d.rounded_rectangle((16 * SS, 42 * SS, 112 * SS, 96 * SS), 27 * SS, fill="white")
+    d.rectangle((34 * SS, 64 * SS, 54 * SS, 72 * SS), fill="#e0622a")
+    d.rectangle((40 * SS, 58 * SS, 48 * SS, 78 * SS), fill="#e0622a")
+    d.ellipse((76 * SS, 56 * SS, 88 * SS, 68 * SS), fill="#3a4cc9")
+    d.ellipse((88 * SS, 68 * SS, 100 * SS, 80 * SS), fill="#b8325a")
+    save(img, "UI/AppGames", (128, 128))
+
+    img, d = tile("#2a6cd8", "#8fd3f7")
+    d.rounded_rectangle((18 * SS, 26 * SS, 110 * SS, 102 * SS), 10 * SS, fill="white")
+    d.rectangle((26 * SS, 34 * SS, 102 * SS, 94 * SS), fill="#cfeaff")
+    d.polygon([(26 * SS, 94 * SS), (56 * SS, 56 * SS), (78 * SS, 80 * SS), (88 * SS, 68 * SS), (102 * SS, 94 * SS)],
+              fill="#3b7d3a")
+    d.ellipse((78 * SS, 40 * SS, 94 * SS, 56 * SS), fill="#ffb703")
+    save(img, "UI/AppWallpaper", (128, 128))
+
+
 def main():
     for i, row in enumerate(load_table("Terrace")):
         terrace_logo(row["img"], row["Name"], i)
@@ -302,6 +335,7 @@ def main():
     homes()
     wallpapers()
     ui_parts()
+    phone_apps()
 
 
 if __name__ == "__main__":

@@ -27,7 +27,8 @@ Json FloatToJson(float v) {
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
     double d = 0;
     std::from_chars(buf, p, d);
-    if (std::floor(d) == d && std::fabs(d) < 9e15) return static_cast<int64_t>(d);
+    // -0 stays a float: a whole number would read back as +0.
+    if (std::floor(d) == d && std::fabs(d) < 9e15 && !(d == 0 && std::signbit(d))) return static_cast<int64_t>(d);
     return d;
 }
 

@@ -29,11 +29,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonText.h"
 
 namespace engine::json {
-
-using Json = nlohmann::ordered_json;  // keeps members in the order written
 
 template <class T, class M>
 struct FieldDef {
@@ -144,9 +142,23 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
 
 template <class T>
 struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    // A number past the type's range reads as infinity, which the table
+    // checks refuse; the plain cast of 1e300 to float is undefined. The
+    // shortest text of the largest float ("3.4028235e+38") lies just above it
+    // and must still round to it, so the cut is half a step past the largest.
+    static T Narrow(double d) {
+        if constexpr (sizeof(T) < sizeof(double)) {
+            constexpr T top = std::numeric_limits<T>::max();
+            const double cut = static_cast<double>(top) +
+                               (static_cast<double>(top) - static_cast<double>(std::nextafter(top, T(0)))) / 2;
+            if (std::isfinite(d) && std::fabs(d) >= cut)
+                return d > 0 ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
+        }
+        return static_cast<T>(d);
+    }
     static void Read(const Json& j, T& out, const std::string& path) {
         if (j.is_number()) {
-            out = static_cast<T>(j.get<double>());
+            out = Narrow(j.get<double>());
             return;
         }
         if (j.is_string()) {
@@ -154,7 +166,7 @@ struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             double v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (ec == std::errc() && p == s.data() + s.size()) {
-                out = static_cast<T>(v);
+                out = Narrow(v);
                 return;
             }
             if (s == "NaN") { out = std::numeric_limits<T>::quiet_NaN(); return; }
@@ -213,7 +225,7 @@ struct Traits<E> {
             int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (ec == std::errc() && p == s.data() + s.size()) { Read(Json(v), out, path); return; }
-            detail::Fail(path, "no such value: \"" + s + "\"");
+            detail::Fail(path, "no such value: " + detail::Describe(j));
         }
         detail::Fail(path, "expected a name or a number, got " + detail::Describe(j));
     }
@@ -330,11 +342,11 @@ Json Write(const T& value) {
 }
 
 // Parses a text into a value; the value is only changed when the whole text
-// reads. Throws ReadError naming the problem (a parse error too).
+// reads. Throws ReadError naming the problem (a parse error and a text
+// nested too deep too).
 template <class T>
 T Parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) throw ReadError("not valid JSON");
+    Json j = ParseText(text);
     T value{};
     Read(j, value);
     return value;

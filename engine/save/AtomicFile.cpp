@@ -1,13 +1,16 @@
 #include "engine/save/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <charconv>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 
@@ -111,5 +114,43 @@ void AtomicFile::SetInterruptHookForTest(InterruptHook hook) {
 }
 
 bool AtomicFile::IsTempName(std::string_view fileName) { return fileName.starts_with(kTempPrefix); }
+
+namespace {
+
+// The writer's process id in a temp name ".~<target>.<pid>.<n>.tmp"; 0 when
+// the name is not one of ours.
+pid_t TempOwner(std::string_view name, std::string_view& target) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kSuffix)) return 0;
+    std::string_view rest = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kSuffix.size());
+    const auto counterDot = rest.rfind('.');
+    if (counterDot == std::string_view::npos) return 0;
+    const auto pidDot = rest.rfind('.', counterDot == 0 ? 0 : counterDot - 1);
+    if (pidDot == std::string_view::npos || pidDot + 1 >= counterDot) return 0;
+    long long pid = 0;
+    const char* first = rest.data() + pidDot + 1;
+    const char* last = rest.data() + counterDot;
+    auto [p, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || p != last || pid <= 0) return 0;
+    target = rest.substr(0, pidDot);
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+void AtomicFile::RemoveStaleTemps(const fs::path& folder, std::string_view targetName) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::string_view target;
+        const pid_t owner = TempOwner(name, target);
+        if (owner == 0 || owner == ::getpid() || !ProcessGone(owner)) continue;
+        if (!targetName.empty() && target != targetName) continue;
+        std::error_code rec;
+        if (!it->is_symlink(rec) && it->is_regular_file(rec)) fs::remove(it->path(), rec);
+    }
+}
 
 }  // namespace engine

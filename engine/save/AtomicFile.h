@@ -23,6 +23,11 @@ public:
 
     // Temp files are hidden files of this prefix next to their target.
     static bool IsTempName(std::string_view fileName);
+
+    // Removes the temp files in `folder` that a killed or crashed write left
+    // behind: those of processes that are gone. With `targetName` only the
+    // temp files of that target. Temps of live processes are in use and stay.
+    static void RemoveStaleTemps(const std::filesystem::path& folder, std::string_view targetName = {});
 };
 
 }  // namespace engine

@@ -46,17 +46,30 @@ std::string Refusal(std::string_view rel, bool folder) {
     return "";
 }
 
-std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
-    std::string why = Refusal(rel, folder);
-    if (!why.empty()) {
-        Log::Error("Save path " + Quoted(rel) + " refused: " + why + ".");
-        return std::nullopt;
-    }
-    fs::path p = fs::path(std::string(rel)).lexically_normal();
-    return p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
+// Whether a path stays inside the data folder once every symbolic link on
+// the way (the file's own too) is followed: a link planted in the data folder
+// must not carry a save, load or delete elsewhere.
+bool InsideRoot(const fs::path& path) {
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(AppData::Root(), ec);
+    if (ec) return false;
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path rel = real.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
 }
 
-constexpr int kMaxDepth = 256;
+std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
+    std::string why = Refusal(rel, folder);
+    if (why.empty()) {
+        fs::path p = fs::path(std::string(rel)).lexically_normal();
+        fs::path full = p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
+        if (InsideRoot(full)) return full;
+        why = "a symbolic link leads it out of the data folder";
+    }
+    Log::Error("Save path " + Quoted(rel) + " refused: " + why + ".");
+    return std::nullopt;
+}
 
 enum class ReadState { Missing, Ok, Broken };
 
@@ -83,14 +96,9 @@ Document ReadDocument(const fs::path& file) {
         return doc;
     }
     try {
-        // Far deeper than any record; writing a file nested without bound
-        // back out would overflow the stack.
-        doc.object = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-            return true;
-        });
+        doc.object = json::ParseText(text);
     } catch (const std::exception& e) {
-        doc.problem = std::string("not valid JSON (") + e.what() + ")";
+        doc.problem = e.what();
         return doc;
     }
     if (!doc.object.is_object()) {
@@ -160,20 +168,27 @@ bool SaveStore::SaveAll(std::string_view relFile, Values values) {
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
     if (ec) return FailSave(relFile, firstKey, "cannot create its folder: " + ec.message());
+    AtomicFile::RemoveStaleTemps(file->parent_path(), file->filename().string());
     std::string why;
     if (!AtomicFile::Write(*file, text, &why)) return FailSave(relFile, firstKey, why);
     return true;
 }
 
-Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
+Json SaveStore::LoadAll(std::string_view relFile) {
     std::string why = Refusal(relFile, false);
     if (!why.empty()) throw LoadFailure(relFile, why);
-    fs::path file = *ResolveChecked(relFile, false);
-    Document doc = ReadDocument(file);
+    auto resolved = ResolveChecked(relFile, false);
+    if (!resolved) throw LoadFailure(relFile, "the path leads out of the data folder");
+    Document doc = ReadDocument(*resolved);
     if (doc.state == ReadState::Missing) throw LoadFailure(relFile, "the file does not exist");
     if (doc.state == ReadState::Broken) throw LoadFailure(relFile, "the file is malformed: " + doc.problem);
-    auto it = doc.object.find(std::string(key));
-    if (it == doc.object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
+    return std::move(doc.object);
+}
+
+Json SaveStore::LoadJson(std::string_view relFile, std::string_view key) {
+    Json object = LoadAll(relFile);
+    auto it = object.find(std::string(key));
+    if (it == object.end()) throw LoadFailure(relFile, "no key " + Quoted(key));
     return std::move(*it);
 }
 
@@ -193,6 +208,15 @@ std::vector<std::string> SaveStore::Keys(std::string_view relFile) {
     if (auto doc = ReadForQuery(relFile))
         for (auto it = doc->object.begin(); it != doc->object.end(); ++it) keys.push_back(it.key());
     return keys;
+}
+
+std::optional<std::chrono::system_clock::time_point> SaveStore::LastWriteTime(std::string_view relFile) {
+    auto file = ResolveChecked(relFile, false);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    const auto written = fs::last_write_time(*file, ec);
+    if (ec) return std::nullopt;
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(written));
 }
 
 bool SaveStore::Delete(std::string_view relFile) {
@@ -220,13 +244,18 @@ std::vector<std::string> SaveStore::ListFiles(std::string_view relFolder, std::s
     std::string prefix = fs::path(std::string(relFolder)).lexically_normal().generic_string();
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
     if (prefix == ".") prefix.clear();
+    {
+        std::lock_guard lock(WriteMutex());
+        AtomicFile::RemoveStaleTemps(*folder);
+    }
     std::error_code ec;
     for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.starts_with('.') || AtomicFile::IsTempName(name)) continue;
         if (!ext.empty() && !(name.size() > ext.size() && name.ends_with(ext))) continue;
+        // Only plain files: a link is not a save of ours, wherever it points.
         std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
+        if (it->is_symlink(fec) || !it->is_regular_file(fec)) continue;
         files.push_back(prefix.empty() ? name : prefix + "/" + name);
     }
     std::sort(files.begin(), files.end());

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -27,7 +28,8 @@ public:
 //
 // relFile is relative to AppData::Root() ("save/data/slot1.qsv"); an absolute
 // path, "..", or anything else that would leave the data folder is refused
-// with a logged error, so a hostile slot name cannot write elsewhere.
+// with a logged error, so a hostile slot name cannot write elsewhere; so is a
+// path that a symbolic link inside the data folder leads out of it.
 class SaveStore {
 public:
     // Stores `value` under `key`, creating the file and its folders if needed.
@@ -66,17 +68,24 @@ public:
     using Values = std::vector<std::pair<std::string, json::Json>>;
     static bool SaveAll(std::string_view relFile, Values values);
     static json::Json LoadJson(std::string_view relFile, std::string_view key);
+    // The file's whole object, read and parsed once (a reader of many keys
+    // that must all come from one moment of the file). Throws SaveError.
+    static json::Json LoadAll(std::string_view relFile);
 
     static bool Exists(std::string_view relFile);
     // False for a missing or malformed file (the latter logged).
     static bool HasKey(std::string_view relFile, std::string_view key);
     // The file's keys in file order; empty for a missing or malformed file.
     static std::vector<std::string> Keys(std::string_view relFile);
+    // When the file was last written (a save replaces it, so this is the time
+    // of the last save); null for a missing or refused file.
+    static std::optional<std::chrono::system_clock::time_point> LastWriteTime(std::string_view relFile);
     // Removes the file; false when it was not there or could not be removed.
     static bool Delete(std::string_view relFile);
     // The files directly in the folder ending in `extension` (".qsv" or
     // "qsv"; empty for all), as relative paths for the calls above
-    // ("save/data/a.qsv"), sorted. Hidden files and temp files are skipped.
+    // ("save/data/a.qsv"), sorted. Hidden files, temp files and symbolic
+    // links are skipped; temp files that a killed write left are removed.
     static std::vector<std::string> ListFiles(std::string_view relFolder, std::string_view extension);
 
     // The full path of a relative file, or null (logged) when it is refused.

@@ -23,12 +23,20 @@
 // the including node, and a path beginning with "/" starts at the scene root.
 // A path that names nothing leaves the field empty with a warning: the
 // component reports its own missing part and the rest of the scene works.
-// An included part that cannot be built (missing, malformed, cyclic) is
-// logged and left out, its mount node empty, and the rest of the scene loads.
 // Fields are bound after the whole tree is built, then every component wakes
-// (Awake, OnEnable where shown), parents first. Any other error (bad JSON,
-// unknown type, bad value) is logged with the file and the place, and the
-// whole layout is refused.
+// (Awake, OnEnable where shown), parents first.
+//
+// Bad input costs as little of the scene as it can, always with a log line
+// naming the file and the place:
+// - a broken node (no name, a bad rect or flag, an unknown or untyped
+//   component, nested past 100 levels) or a value that does not bind is left
+//   out with its subtree; references to it stay empty;
+// - an included part that cannot be built (missing, malformed, cyclic,
+//   nested past 8 includes) is left out, its mount node empty;
+// - the scene holds at most 20000 nodes: the include that would pass them is
+//   left out and later ones are not built (one line counts them);
+// - only a scene file that is not a layout (bad JSON, nested past the JSON
+//   limit, no node list) is refused whole.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,7 +51,7 @@ class SceneLoader {
 public:
     // Builds the tree under a new root named `rootName`, fields bound but not
     // yet awake (the caller places it, then calls AwakeTree). `file` names the
-    // source in log lines. Null (and logged) on any error.
+    // source in log lines. Null (and logged) when the file is refused.
     // Reads an included layout by asset path ("scenes/parts/Panel").
     using IncludeReader = std::function<std::optional<std::string>(const std::string& path)>;
     static std::unique_ptr<Node> Build(const std::string& text, const std::string& rootName,

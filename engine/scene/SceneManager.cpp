@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -14,10 +15,17 @@ struct Scenes {
     std::string current;
     std::optional<std::string> pending;
     SceneManager::LayoutReader reader;
+    SceneManager::LoadFailedHandler failed;
 };
 Scenes& S() {
     static Scenes* s = new Scenes;  // outlives every static that holds nodes
     return *s;
+}
+
+bool Failed(const std::string& name) {
+    // A copy: the handler may set another one.
+    if (auto failed = S().failed) RunGuarded("the load-failed handler", [&] { failed(name); });
+    return false;
 }
 
 std::optional<std::string> ReadLayout(const std::string& path) {
@@ -45,10 +53,10 @@ bool SceneManager::LoadNow(const std::string& name) {
     auto text = ReadLayout(path);
     if (!text) {
         Log::Error("Scene \"" + name + "\" not found: no layout " + file + ".");
-        return false;
+        return Failed(name);
     }
     auto root = SceneLoader::Build(*text, name, file, ReadLayout);
-    if (!root) return false;
+    if (!root) return Failed(name);
     // The old scene goes first, so its OnDestroy runs before the new Awake.
     int index = s.scene->siblingIndex();
     s.scene->Destroy();
@@ -70,6 +78,7 @@ Node* SceneManager::Find(std::string_view name, FindMode mode) {
 }
 
 void SceneManager::SetLayoutReader(LayoutReader reader) { S().reader = std::move(reader); }
+void SceneManager::SetLoadFailedHandler(LoadFailedHandler handler) { S().failed = std::move(handler); }
 
 void SceneManager::Reset() {
     auto& s = S();

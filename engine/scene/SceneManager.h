@@ -18,8 +18,14 @@ public:
     static void Load(std::string name);
     // Switches now: builds the new tree, destroys the old scene (survivors
     // stay), then wakes the new components. A missing or malformed layout is
-    // logged and changes nothing; returns whether the scene was switched.
+    // logged and changes nothing (the player stays where they are and the
+    // load-failed handler is told); returns whether the scene was switched.
     static bool LoadNow(const std::string& name);
+    // Told of every load that changed nothing, with the scene's name, after
+    // the failure is logged: the game shows the player a message on the
+    // screen they stay on. Kept across Reset; empty removes it.
+    using LoadFailedHandler = std::function<void(const std::string& name)>;
+    static void SetLoadFailedHandler(LoadFailedHandler handler);
     static bool HasPendingLoad();
     // Called by the frame loop at the end of a frame.
     static void ProcessPendingLoad();

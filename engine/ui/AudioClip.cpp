@@ -114,7 +114,10 @@ void AudioClip::DecodeOnce() const {
     if (chunk_ || encoded_.empty()) return;
     std::string why;
     chunk_ = DecodeChunk(encoded_.data(), encoded_.size(), name_, &why);
-    if (!chunk_) Log::Error("Failed to load audio: " + name_ + " (" + why + ")");
+    if (!chunk_) {
+        undecodable_ = true;
+        Log::Error("Failed to load audio: " + name_ + " (" + why + ")");
+    }
     std::vector<unsigned char>().swap(encoded_);  // the samples are all we need from now on
 }
 

@@ -28,7 +28,8 @@ namespace {
 std::atomic<int> g_pending{0};
 
 struct Job {
-    std::string url;
+    std::string url;  // empty when the file is named by its path
+    std::filesystem::path file;
     Mp3Callback callback;
 };
 
@@ -37,6 +38,8 @@ struct Result {
     std::string error;
     AudioClipPtr clip;
 };
+
+Result Decode(const std::filesystem::path& path);
 
 Result Run(const std::string& url) {
     static constexpr std::string_view kScheme = "file://";
@@ -51,6 +54,11 @@ Result Run(const std::string& url) {
         if (!decoded) return {RequestOutcome::ProtocolError, "Malformed file URL", nullptr};
         path = *decoded;
     }
+    return Decode(path);
+}
+
+Result Decode(const std::filesystem::path& path) {
+    std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
     std::ifstream in(path, std::ios::binary);
@@ -105,7 +113,7 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            auto result = std::make_shared<Result>(Run(job.url));
+            auto result = std::make_shared<Result>(job.url.empty() ? Decode(job.file) : Run(job.url));
             auto callback = std::make_shared<Mp3Callback>(std::move(job.callback));
             MainThread::Post([result, callback] {
                 --g_pending;
@@ -126,7 +134,13 @@ void DecodeMp3Async(std::string fileUrl, Mp3Callback callback) {
     ++g_pending;
     // Open the device here, on the caller's thread: decoding converts to its format.
     AudioDevice::Ensure();
-    Workers::Instance().Push({std::move(fileUrl), std::move(callback)});
+    Workers::Instance().Push({std::move(fileUrl), {}, std::move(callback)});
+}
+
+void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback) {
+    ++g_pending;
+    AudioDevice::Ensure();
+    Workers::Instance().Push({"", std::move(file), std::move(callback)});
 }
 
 int PendingAudioRequests() { return g_pending.load(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ using Mp3Callback = std::function<void(RequestOutcome outcome, const std::string
 //   ProtocolError for a URL that is not file://; DataProcessingError (no clip)
 //   when the data is not decodable audio. Several requests run at once.
 void DecodeMp3Async(std::string fileUrl, Mp3Callback callback);
+// The same for a file named by its path, opened as it is (no URL reading).
+void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback);
 
 // Requests started and not yet called back (tests wait on it).
 int PendingAudioRequests();

@@ -6,6 +6,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/data/Convert_images.h"
+#include "game/data/TableChecks.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void LoadData::LoadJsonData() {
         ResourceType::Json, FORBIDDEN_WORDS_PATH, [&](std::optional<JsonData::ForbiddenWords> words) {
             if (words) j.forbiddenWords = std::move(*words);
             else engine::Log::Error("Failed to load JSON data.");
-        });
+        });    TableChecks::Run(j, targets_->houses);  // before the logos, which follow the rows kept
 }
 
 std::vector<std::string> LoadData::GetTargetPath(const std::string& path) const {

@@ -34,6 +34,17 @@ public:
 
         static Targets Shared();
     };
+    // Holders of a pass's own, for a pass that must not touch the process's.
+    struct Holders {
+        JsonData json;
+        ImageData images;
+        Assets::Script::Gamer::AvatarData avatars;
+        Assets::Script::Publishing_house::PublishingHouseData houses;
+        Assets::Script::Little_Assistant assistants;
+        Assets::Script::Mod::MusicPacks::MusicData music;
+
+        Targets targets() { return {json, images, avatars, houses, assistants, music}; }
+    };
 
     LoadData();
     LoadData(const engine::Resources& store, Targets targets);

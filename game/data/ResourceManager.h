@@ -115,7 +115,7 @@ std::optional<T> ResourceManager::ParseJson(const std::string& jsonText) {
         return std::nullopt;
     }
     try {
-        auto j = engine::json::Json::parse(jsonText);
+        auto j = engine::json::ParseText(jsonText);
         T value{};
         engine::json::Read(j, value);
         return value;
@@ -132,7 +132,7 @@ std::optional<T> ResourceManager::ParseJson(const std::string& jsonText, const s
         return std::nullopt;
     }
     try {
-        auto j = engine::json::Json::parse(jsonText);
+        auto j = engine::json::ParseText(jsonText);
         if (!j.is_object()) throw std::runtime_error("the top level is not an object");
         auto member = j.find(key);  // the exact key
         if (member == j.end()) {

@@ -38,7 +38,7 @@ struct engine::json::Traits<Assets::Script::Mod::MusicPacks::ModType> {
                 return;
             }
         }
-        detail::Fail(path, "no such mod type: " + j.dump());
+        detail::Fail(path, "no such mod type: " + detail::Describe(j));
     }
     static Json Write(const ModType& v) { return static_cast<int64_t>(v); }
 };

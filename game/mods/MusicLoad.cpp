@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Mp3Request.h"
+#include "game/mods/ModPaths.h"
 
 namespace Assets::Script::Mod::MusicPacks {
 
@@ -20,12 +21,6 @@ std::string Join(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == '/' || folder.back() == '\\') return folder + name;
     return folder + "/" + name;
-}
-
-// A song name from a mod file names one file inside the mod's own folder.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 }  // namespace
@@ -77,13 +72,19 @@ void MusicLoad::LoadSingleMusic(const std::string& crookedName, const std::strin
         return;
     }
     const std::string fileName = Join(path, crookedName + ".mp3");
-    if (!IsPlainFileName(crookedName)) {
+    // A song name from a mod file names one file inside the mod's own folder.
+    if (!ModPaths::IsSingleComponent(crookedName)) {
         engine::Log::Error("Music file name is not a plain file name: " + fileName);
         callback(std::nullopt);
         return;
     }
     if (!std::filesystem::is_regular_file(fileName, ec)) {
         engine::Log::Error("Music file does not exist at: " + fileName);
+        callback(std::nullopt);
+        return;
+    }
+    if (!ModPaths::ResolveInside(path, fileName)) {
+        engine::Log::Error("Music file leads out of its mod folder: " + fileName);
         callback(std::nullopt);
         return;
     }
@@ -105,8 +106,20 @@ void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback call
         callback(nullptr);
         return;
     }
-    const std::string url = "file://" + Slashes(fullPath);
-    engine::DecodeMp3Async(url, [fullPath, callback](engine::RequestOutcome outcome, const std::string& errorText,
+    const auto size = std::filesystem::file_size(fullPath, ec);
+    if (ec) {
+        engine::Log::Error("Failed to read music file: " + fullPath + ": " + ec.message());
+        callback(nullptr);
+        return;
+    }
+    if (size > kMaxSongBytes) {
+        engine::Log::Error("Music file is too large (" + std::to_string(size) + " bytes, at most " +
+                           std::to_string(kMaxSongBytes) + "): " + fullPath);
+        callback(nullptr);
+        return;
+    }
+    // Opened by its path on a worker thread; the answer comes on the main thread.
+    engine::DecodeMp3FileAsync(fullPath, [fullPath, callback](engine::RequestOutcome outcome, const std::string& errorText,
                                                      engine::AudioClipPtr clip) {
         engine::Log::Info("Request completed with result: " + std::string(engine::OutcomeName(outcome)));
         if (outcome == engine::RequestOutcome::ConnectionError || outcome == engine::RequestOutcome::ProtocolError) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace Assets::Script::Mod::MusicPacks {
 // (answered as the files decode, on the main thread).
 class MusicLoad {
 public:
+    // A mod song's file is refused above this size before it is decoded.
+    static constexpr std::uintmax_t kMaxSongBytes = 32u * 1024 * 1024;
+
     using PackCallback = std::function<void(std::vector<Crooked>)>;
     using SongCallback = std::function<void(std::optional<Crooked>)>;
     using ClipCallback = std::function<void(engine::AudioClipPtr)>;

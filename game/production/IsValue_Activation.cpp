@@ -9,6 +9,7 @@
 #include "game/production/ComicBookWithRendering.h"
 #include "game/production/ProductionLookup.h"
 #include "game/production/RenderComicPanellization.h"
+#include "game/production/RoadScreens.h"
 #include "game/rules/InitComic.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/Is_Input_Value.h"
@@ -23,11 +24,24 @@ bool IsValue_Activation::PassesForbiddenWordCheck(engine::InputField& input) {
     return false;
 }
 
-bool IsValue_Activation::HasEveryPick() {
+bool IsValue_Activation::HasEveryPick() { return MissingPicks(true).empty(); }
+
+std::string IsValue_Activation::MissingPicks(bool coverShown) {
     const ComicType& comic = RuleState::Comic();
-    return !ComicBookWithRendering::IsUnset(comic.type) && !ComicBookWithRendering::IsUnset(comic.theme) &&
-           !ComicBookWithRendering::IsUnset(comic.manifestations) && !ComicBookWithRendering::IsUnset(comic.scale) &&
-           !comic.cover.empty();
+    const std::pair<bool, const char*> picks[] = {
+        {ComicBookWithRendering::IsUnset(comic.type), "类型"},
+        {ComicBookWithRendering::IsUnset(comic.theme), "题材"},
+        {ComicBookWithRendering::IsUnset(comic.manifestations), "表现形式"},
+        {ComicBookWithRendering::IsUnset(comic.scale), "篇幅"},
+        {!coverShown || comic.cover.empty(), "封面"},
+    };
+    std::string missing;
+    for (const auto& [unset, what] : picks) {
+        if (!unset) continue;
+        if (!missing.empty()) missing += "、";
+        missing += what;
+    }
+    return missing;
 }
 
 void IsValue_Activation::Update() {
@@ -60,9 +74,15 @@ void IsValue_Activation::IsValueActivation() {
     if (!PassesForbiddenWordCheck(*ComicName)) return;
     // The warning stands in the input until the player types a name of their own.
     if (ComicName->text() == InitComic::kForbiddenWordWarning) return;
-    if (!inputField || !Assets::Script::Utility::Is_Input_Value::IsValue(*inputField)) return;
-    if (!book || !book->sprite) return;
-    if (!HasEveryPick()) return;
+    if (!inputField || !Assets::Script::Utility::Is_Input_Value::IsValue(*inputField)) {
+        RoadScreens::Toast(kNoName);
+        return;
+    }
+    const std::string missing = MissingPicks(book && book->sprite);
+    if (!missing.empty()) {
+        RoadScreens::Toast(kMissingPicks + missing);
+        return;
+    }
     RuleState::Comic().name = ComicName->text();
     auto* panel = node() ? node()->GetComponent<RenderComicPanellization>() : nullptr;
     if (!panel) return;

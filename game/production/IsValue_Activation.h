@@ -16,6 +16,9 @@
 // same object starts the comic and the form gives way to it.
 class IsValue_Activation : public engine::Component {
 public:
+    static constexpr const char* kNoName = "先给作品起个名字吧";
+    static constexpr const char* kMissingPicks = "开始创作前还要选好：";
+
     engine::NodeRef DestinationPanel;
     engine::NodeRef CurrentPanel;
     engine::ComponentRef<engine::InputField> inputField;
@@ -45,6 +48,9 @@ public:
     static bool PassesForbiddenWordCheck(engine::InputField& input);
     // Whether the comic in production has all four picks and a cover path.
     static bool HasEveryPick();
+    // The picks still missing, "、" between them ("" when none); the cover
+    // counts only when the preview shows it.
+    static std::string MissingPicks(bool coverShown);
 
 private:
     engine::ComponentRef<engine::InputField> watched_;

@@ -176,6 +176,16 @@ void RenderComicPanellization::RenderComicPanel() {
     comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
     SetText(numberViewers, std::to_string(comic.e_Book.basicAudience));
     if (serialLabel_) serialLabel_->SetText(kStageConceive);
+    RegisterSerialTimers();
+}
+
+void RenderComicPanellization::ResumeSerial() {
+    serialRing_ = Ring();
+    serialLabel_ = StageLabel();
+    RegisterSerialTimers();
+}
+
+void RenderComicPanellization::RegisterSerialTimers() {
     auto life = LifeToken();
     gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this, life] {
         engine::ExecuteOnMainThread([this] { AudienceTick(); }, life);
@@ -197,6 +207,7 @@ void RenderComicPanellization::AudienceTick() {
     auto& player = RuleState::Player();
     player.Fans = AudienceCountingSystem::AddSaturated(player.Fans, audienceCountingSystem.PowderTransferRate(book.score, change));
     RenderComicNumber(change);
+    IsEndComic();  // the end marks follow the drifting score
 }
 
 void RenderComicPanellization::SerialTick() {
@@ -213,7 +224,9 @@ void RenderComicPanellization::SerialTick() {
         physical.AutomaticRecovery([this, life] {
             engine::ExecuteOnMainThread([this] {
                 RuleState::Player().characterStatus = CharacterStatus::Job;
-                gameTimer->StartTimer(kComicDataTimer);
+                // Ended early by the work switch while the clock stands, the
+                // serial waits for the clock like every other timer.
+                if (gameTimer->AllTimersStarted()) gameTimer->StartTimer(kComicDataTimer);
             }, life);
         });
     }
@@ -288,8 +301,10 @@ bool RenderComicPanellization::IsEndComic() {
     const ComicType& comic = RuleState::Comic();
     const bool conditions[3] = {comic.agency.isSigningPhysicalBookAgency, comic.e_Book.score > 50,
                                 comic.agency.isE_bookAgency};
+    // Each mark tells whether its condition holds now: the score's goes off
+    // again when the score falls back.
     for (std::size_t i = 0; i < 3; ++i)
-        if (conditions[i] && i < Finishs.size() && Finishs[i] && Finishs[i]->node()) Finishs[i]->node()->SetActive(true);
+        if (i < Finishs.size() && Finishs[i] && Finishs[i]->node()) Finishs[i]->node()->SetActive(conditions[i]);
     return conditions[0] && conditions[1] && conditions[2];
 }
 

@@ -87,6 +87,9 @@ public:
     void RenderInit();
     // Starts the serial of the comic in production.
     void RenderComicPanel();
+    // A restored serial goes on where its slot left it: the serial timers are
+    // registered again, but the base audience and the labels stay as saved.
+    void ResumeSerial();
     // Registers the outline timer, stopped, with the stage label at `start`.
     void RestCreateCreateOutline(const std::string& start);
     // The end button.
@@ -96,6 +99,8 @@ public:
     // The ring chart and stage label of courseEvents (null when missing).
     engine::RingChart* Ring() const;
     engine::Text* StageLabel() const;
+    // The subscriber count: the second label of numberSubscriber (null when missing).
+    engine::Text* SubscriberLabel() const;
 
 private:
     using FinishAction = std::function<void()>;
@@ -108,6 +113,7 @@ private:
     void ChapterEnd();
     void RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label, const FinishAction& finish);
     void RenderComicData();
+    void RegisterSerialTimers();
     void RenderComicNumber(int numberViewersChange);
     void PlatformSingn_up();
     void EntityContracting();
@@ -117,7 +123,6 @@ private:
     // One work tick's progress (speed / 10) on the comic, which it returns;
     // null when the player is not at work or has no speed (logged).
     ComicType* WorkStep() const;
-    engine::Text* SubscriberLabel() const;
 
     TimerManager* gameTimer;
     Physical physical;

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instance.h"
 #include "engine/scene/Node.h"
+#include "engine/time/TimerService.h"
 #include "game/production/RoadScreens.h"
 #include "game/rules/RewardDistribution.h"
 #include "game/rules/RuleState.h"
@@ -34,15 +35,47 @@ void RenderSystem::ExecuteOnMainThread(std::function<void()> action) {
 void RenderSystem::WaitQueue(const std::shared_ptr<ComicType>& comic) {
     if (!comic) return;
     EntityBooksData::Instance().waitingSale.push_back(comic);
+    // A chart left open since the last sale sells the new volume from now on.
+    if (node() && node()->activeInHierarchy()) {
+        closeWhenMessageEnds_ = false;
+        Follow();
+    }
+}
+
+void RenderSystem::StopSale() {
+    Unfollow();
+    entryStarted_ = false;
+    day_ = 0;
+    h = 0;
+    hDataSum_ = 0;
+    soldSoFar_ = 0;
+    to24HourData.clear();
 }
 
 void RenderSystem::OnEnable() {
     bar = node()->GetComponent<engine::BarChart>();
+    // Opened with nothing to sell, it shows the last sale as it ended.
+    if (!entryStarted_ && EntityBooksData::Instance().waitingSale.empty()) return;
     Follow();
     if (entryStarted_) InitComicBookTable();
 }
 
-void RenderSystem::OnDestroy() { Unfollow(); }
+void RenderSystem::OnDisable() { closeWhenMessageEnds_ = false; }
+
+void RenderSystem::Update() {
+    // A sale that ended under its payout message closes with the message.
+    if (!closeWhenMessageEnds_) return;
+    engine::Node* tooltip = Tooltip.get();
+    if (tooltip && tooltip->activeSelf()) return;
+    closeWhenMessageEnds_ = false;
+    node()->SetActive(false);
+}
+
+void RenderSystem::OnDestroy() {
+    Unfollow();
+    if (messageLife_) engine::TimerService::Instance().Remove(messageLife_);
+    messageLife_ = 0;
+}
 
 void RenderSystem::Follow() {
     // However often the chart is shown, it hears each hour once.
@@ -174,13 +207,34 @@ void RenderSystem::PayShare(ComicType& comic, int sold) {
     const float money = terms.bookPrice * static_cast<float>(sold) * terms.bookDivideInto;
     std::string message = kPayoutMessage;
     message.replace(message.find("{0}"), 3, std::to_string(soldVol_));
+    ShowPayoutMessage(message);
+    SettlementSystem::RewardDistribution().DistributionMoney(money);
+}
+
+void RenderSystem::ShowPayoutMessage(const std::string& message) {
     engine::Node* tooltip = Tooltip.get();
-    if (tooltip) tooltip->SetActive(true);
+    if (!tooltip) {
+        engine::Log::Error("RenderSystem: the chart has no tooltip for \"" + message + "\".");
+        return;
+    }
+    // The money comes with its message on screen, the chart closed or not.
+    node()->SetActive(true);
+    tooltip->SetActive(true);
     if (engine::Text* text = RoadScreens::FirstText(tooltip)) {
         text->SetText(message);
         text->node()->SetActive(true);
     }
-    SettlementSystem::RewardDistribution().DistributionMoney(money);
+    // It stays its while or until dismissed, and is gone by the next opening.
+    auto& timers = engine::TimerService::Instance();
+    if (!messageLife_) {
+        messageLife_ = timers.Create([this, life = LifeToken()] {
+            if (life.expired()) return;
+            engine::TimerService::Instance().Stop(messageLife_);
+            if (engine::Node* shown = Tooltip.get()) shown->SetActive(false);
+        });
+    }
+    const auto ms = static_cast<int64_t>(kPayoutMessageSeconds * 1000);
+    timers.Start(messageLife_, ms, ms);
 }
 
 void RenderSystem::DropFirstEntry() {
@@ -194,5 +248,10 @@ void RenderSystem::EndSale() {
     auto& books = EntityBooksData::Instance();
     books.saleDatas = {};
     books.scoreDatas = {};
-    if (node()) node()->SetActive(false);
+    if (!node()) return;
+    engine::Node* tooltip = Tooltip.get();
+    if (tooltip && tooltip->activeInHierarchy())
+        closeWhenMessageEnds_ = true;
+    else
+        node()->SetActive(false);
 }

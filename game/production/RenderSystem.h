@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -28,16 +29,24 @@ public:
     static constexpr int kHours = 24;
     static constexpr int kChartDays = 5;
     static constexpr const char* kPayoutMessage = "主人，漫画第{0}卷销售结束了，开始结算你的资金了";
+    static constexpr double kPayoutMessageSeconds = 5.0;
 
     engine::NodeRef Tooltip;
 
     static constexpr auto Fields() { return std::make_tuple(engine::json::Field("Tooltip", &RenderSystem::Tooltip)); }
 
     void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Puts the comic record itself at the end of the sale queue.
     void WaitQueue(const std::shared_ptr<ComicType>& comic);
+    // A restore replaces the sale queue: the old sale stops hearing the clock
+    // and forgets its day and hour.
+    void StopSale();
+    // Hears the clock again (once, however often it is called).
+    void FollowClock() { Follow(); }
     void ExecuteOnMainThread(std::function<void()> action);
 
     // Days a volume of this comic is sold for.
@@ -60,6 +69,7 @@ private:
     void RenderDataTable();
     void FinishEntry();
     void PayShare(ComicType& comic, int sold);
+    void ShowPayoutMessage(const std::string& message);
     void DropFirstEntry();
     void EndSale();
     int Slot() const { return day_ % kChartDays; }
@@ -79,4 +89,6 @@ private:
     int soldSoFar_ = 0;  // the entry's sales of its finished days
     float rating_ = 0;   // the entry's volume rating
     int soldVol_ = 0;    // the volume on sale
+    bool closeWhenMessageEnds_ = false;  // the sale is over; the payout message still shows
+    uint64_t messageLife_ = 0;           // engine timer that takes the payout message down
 };

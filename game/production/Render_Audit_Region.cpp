@@ -67,14 +67,35 @@ void Render_Audit_Region::RenderAuditRegion() {
     comic.e_Book.score = static_cast<float>(e_BookScore.ScoreScoringCalculations());
 }
 
+std::string Render_Audit_Region::PhysicalAuditRefusal(const ComicType& comic) const {
+    if (running_) return kAuditRunning;
+    if (!comic.agency.isSigningPhysicalBookAgency) return kNoHouseContract;
+    if (comic.vol < 2) return kTooEarly;
+    // Ratings stand by volume from the second on: one is there for this volume.
+    const auto rated = comic.signingPhysicalComicBook.scores.size();
+    if (rated >= static_cast<std::size_t>(comic.vol - 1))
+        return "第" + std::to_string(comic.vol) + kAlreadyRated;
+    return "";
+}
+
 void Render_Audit_Region::RenderPhysicalAudit() {
-    const ComicType& comic = RuleState::Comic();
-    if (comic.comicStart != ComicStart::Sale || !comic.agency.isSigningPhysicalBookAgency || comic.vol < 2) {
-        engine::Log::Warning("Render_Audit_Region: only a signed comic on sale from its second volume on gets a "
-                             "physical-volume audit.");
+    ComicType& comic = RuleState::Comic();
+    const std::string refusal = PhysicalAuditRefusal(comic);
+    if (!refusal.empty()) {
+        RoadScreens::Toast(refusal);
         return;
     }
+    // A signed house keeps its volumes on sale whatever offer was viewed since.
+    comic.comicStart = ComicStart::Sale;
     RenderAuditRegion();
+}
+
+void Render_Audit_Region::CancelAudit() {
+    if (!running_) return;
+    running_ = false;
+    gameTimer->UnregisterTimer(kProgressTimer);
+    gameTimer->UnregisterTimer(kRunTimer);
+    ProductionLookup::Show(PlatformReview, false);
 }
 
 void Render_Audit_Region::RenderProgressBar() {

@@ -14,6 +14,7 @@
 #include "game/rules/E_BookScore.h"
 
 class TimerManager;
+struct ComicType;
 
 // The platform audit: ten one-second steps that fill the bar, move the
 // running figure along it and draw four auditor comments by the comic's
@@ -26,6 +27,10 @@ public:
     static constexpr int kRunMs = 100;
     static constexpr int kSteps = 10;
     static constexpr float kFigureHeight = 52;
+    static constexpr const char* kAuditRunning = "审核正在进行，请等它结束";
+    static constexpr const char* kNoHouseContract = "还没有和出版社签约，实体书不能送审";
+    static constexpr const char* kTooEarly = "连载到第2卷才能送审实体书";
+    static constexpr const char* kAlreadyRated = "卷实体书已经送审过了，等下一卷吧";
 
     engine::NodeRef PlatformReview;
     std::vector<engine::ComponentRef<engine::Image>> Covers;
@@ -49,8 +54,12 @@ public:
 
     // Starts an audit of the comic in production (not while one runs).
     void RenderAuditRegion() override;
-    // The physical-volume button: audits the current volume of a comic on sale.
+    // The physical-volume button: audits the current volume of a comic with
+    // a house contract, once a volume; a refusal is told on a toast.
     void RenderPhysicalAudit();
+    // Ends a running audit without a rating (a restore replaces its comic):
+    // its timers go and the review card hides.
+    void CancelAudit();
     void ExecuteOnMainThread(std::function<void()> action);
 
     // (positive, neutral, negative) chances of a comment for a score.
@@ -65,6 +74,8 @@ public:
     const std::array<std::string, 4>& comments() const { return auditorComments; }
 
 private:
+    // What keeps this comic's volume from a physical audit; "" when nothing.
+    std::string PhysicalAuditRefusal(const ComicType& comic) const;
     void RenderProgressBar();
     void Step();
     void EndAudit();

@@ -31,9 +31,18 @@ Render_comic_scores::Render_comic_scores()
 bool Render_comic_scores::RatePhysicalVolume(std::array<double, 3>& stars) {
     ComicType& comic = RuleState::Comic();
     auto& scores = comic.signingPhysicalComicBook.scores;
-    const float rating = physicalBookScore.CalculatePhysicalBookRating(comic.e_Book.score);
-    scores.push_back(rating);
     const long long index = static_cast<long long>(comic.vol) - 2;
+    if (index >= 0 && index < static_cast<long long>(scores.size())) {
+        // One rating and one place in the sale queue a volume.
+        engine::Log::Warning("Render_comic_scores: volume " + std::to_string(comic.vol) +
+                             " is rated already; it is not rated or queued again.");
+        return false;
+    }
+    const float rating = physicalBookScore.CalculatePhysicalBookRating(comic.e_Book.score);
+    // A house signed after the second volume rates its first volume at its
+    // own place; the volumes before it, never sold, take the same rating.
+    while (index > 0 && static_cast<long long>(scores.size()) < index) scores.push_back(rating);
+    scores.push_back(rating);
     if (index < 0 || index >= static_cast<long long>(scores.size())) {
         engine::Log::Error("Render_comic_scores: volume " + std::to_string(comic.vol) +
                            " has no rating of its own; nothing is queued for sale.");

@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
 #include "game/production/ProductionLookup.h"
+#include "game/shell/RenderMessage.h"
 
 namespace {
 
@@ -43,4 +45,14 @@ engine::Text* RoadScreens::FirstText(engine::Node* node, engine::FindMode mode) 
     if (!node) return nullptr;
     auto texts = ProductionLookup::InOrder<engine::Text>(*node, mode);
     return texts.empty() ? nullptr : texts.front();
+}
+
+void RoadScreens::Toast(const std::string& text) {
+    engine::Log::Info("Told the player: " + text);
+    auto* toasts = engine::SceneManager::FindComponent<Assets::Script::Rendering::RenderMessage>();
+    if (!toasts) {
+        engine::Log::Warning("RoadScreens: no toast list in this scene for \"" + text + "\".");
+        return;
+    }
+    toasts->AddMessage(text);
 }

@@ -20,6 +20,9 @@ public:
     static engine::Sprite Cover(const std::string& path);
     static void ShowCover(const engine::ComponentRef<engine::Image>& image, const std::string& path);
     static void SetText(const engine::ComponentRef<engine::Text>& label, const std::string& text);
+    // Tells the player on the hub's toast list (logged as well, and only
+    // logged where the scene has no toast list).
+    static void Toast(const std::string& text);
     // The first text element of a node or below it, in hierarchy order.
     static engine::Text* FirstText(engine::Node* node, engine::FindMode mode = engine::FindMode::Shown);
 };

@@ -98,9 +98,20 @@ void Physical::RecoveryTick(TimerManager& timers) {
     request.upperLimit = player.roleWorkStatus == RoleWorkStatus::Assiduous ? kAssiduousLimit : kLeisureLimit;
     auto* stamina = Stamina();
     if (stamina && stamina->Value() < request.upperLimit) return;
+    Finish(timers);
+}
+
+void Physical::EndAutomaticRecovery() {
+    if (!timers_->IsTimerExist(kRecoveryTimer)) return;
+    Finish(*timers_);
+}
+
+void Physical::Finish(TimerManager& timers) {
+    RecoveryRequest& request = Request();
     timers.StopTimer(kRecoveryTimer);
     timers.UnregisterTimer(kRecoveryTimer);
-    std::vector<std::function<void()>> callbacks = std::move(request.callbacks);
+    std::vector<std::function<void()>> callbacks;
+    if (request.timer == &timers) callbacks = std::move(request.callbacks);
     request = RecoveryRequest{};
     // Each caller resumes on its own: one that fails does not hold up the others.
     for (auto& callback : callbacks) engine::RunGuarded("AutomaticRecovery callback", callback);

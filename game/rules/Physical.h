@@ -29,9 +29,14 @@ public:
     // callback runs when that recovery reaches the limit. A recovery whose
     // timer someone removed never calls back.
     void AutomaticRecovery(std::function<void()> Callback);
+    // Ends a running recovery early: its timer goes and whoever waits for it
+    // resumes now, as if the limit were reached. Nothing when none runs.
+    void EndAutomaticRecovery();
 
 private:
     static void RecoveryTick(TimerManager& timers);
+    // Removes the recovery's timer and resumes its callers.
+    static void Finish(TimerManager& timers);
 
     TimerManager* timers_;
 };

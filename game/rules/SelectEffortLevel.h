@@ -9,8 +9,7 @@
 #include "game/rules/ButtonBindings.h"
 
 // The two effort-level buttons: selects[0] leisurely, selects[1] assiduous.
-// The chosen one is tinted; the buttons show the scene's colours until the
-// first click.
+// The level in force is tinted, from the hub's start on.
 class SelectEffortLevel : public engine::Component {
 public:
     static constexpr engine::Color kHighlight{9.0f / 255.0f, 1.0f, 207.0f / 255.0f, 1.0f};

@@ -19,10 +19,8 @@ void Rendar_World_Data::Start() {
     if (!game::shell::SceneParts::Check("Rendar_World_Data", {{"MoneyText", static_cast<bool>(MoneyText)},
                                                               {"knowledgeText", static_cast<bool>(knowledgeText)}}))
         return;
+    Redraw();
     auto& world = World_Data::Instance();
-    if (world.Money) MoneyText->SetText(engine::NumberText::Float(world.Money->Value()));
-    if (world.knowledge) knowledgeText->SetText(engine::NumberText::Float(world.knowledge->Value()));
-
     observableMoney = world._observable.WatchAs<float>("Money", [this](float, float now) {
         ExecuteOnMainThread([this, now] {
             if (MoneyText) MoneyText->SetText(engine::NumberText::Float(now));
@@ -33,6 +31,12 @@ void Rendar_World_Data::Start() {
             if (knowledgeText) knowledgeText->SetText(engine::NumberText::Float(now));
         });
     });
+}
+
+void Rendar_World_Data::Redraw() {
+    auto& world = World_Data::Instance();
+    if (MoneyText && world.Money) MoneyText->SetText(engine::NumberText::Float(world.Money->Value()));
+    if (knowledgeText && world.knowledge) knowledgeText->SetText(engine::NumberText::Float(world.knowledge->Value()));
 }
 
 void Rendar_World_Data::OnDestroy() {

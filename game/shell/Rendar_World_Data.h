@@ -23,6 +23,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // Draws the current money and knowledge (a restore replaces both without
+    // telling their watchers).
+    void Redraw();
 
     // Runs at once on the main thread, else hands the action there; dropped
     // when this panel is gone by then.

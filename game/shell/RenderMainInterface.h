@@ -27,9 +27,10 @@ public:
     // The hub lists the home view first, so it starts (and restores a
     // requested slot) before the HUD and the other screens read the state.
     void Start() override;
+    // The home picture of the player's sex (again after a restore).
+    void ShowHomePicture();
 
 private:
-    void ShowHomePicture();
     engine::Routine LoadGamerData(std::string dataPath);
 };
 

@@ -36,10 +36,9 @@ void Render_Toggle_stamina::RenderToggleStamina() {
     }
     toggleIndex = 0;
     ShowFace(0, 1);
-    if (gameTimer->IsTimerExist(::Physical::kRecoveryTimer)) {
-        gameTimer->StopTimer(::Physical::kRecoveryTimer);
-        gameTimer->UnregisterTimer(::Physical::kRecoveryTimer);
-    }
+    // Back to work ends any recovery, a forced rest of the serial's too, and
+    // whoever waited for it (the serial) goes on now.
+    physical.EndAutomaticRecovery();
     if (!(startText && startText->text() == kPublishingStage)) gameTimer->StartTimer(kOutlineTimer);
 }
 

@@ -28,6 +28,7 @@ void GameTimer::Start() {
     gameTimer->RegisterTimer(kTimerName, kTickMs, [this, life] {
         engine::ExecuteOnMainThread([this] { Tick(); }, life);
     });
+    FollowTimers();
 }
 
 void GameTimer::OnDestroy() {
@@ -40,15 +41,26 @@ void GameTimer::ShowFace(std::size_t shown, std::size_t hidden) {
 }
 
 void GameTimer::OnClick() {
-    const bool wasRunning = isStartTimer;
-    isStartTimer = !isStartTimer;
-    if (wasRunning) {
-        ShowFace(1, 0);
+    // Other screens start and stop every timer too; the press acts on the
+    // state the timers are in, which is what the face shows.
+    if (gameTimer->AllTimersStarted())
         gameTimer->StopAllTimers();
-    } else {
-        ShowFace(0, 1);
+    else
         gameTimer->StartAllTimers();
-    }
+    FollowTimers();
+}
+
+void GameTimer::Update() { FollowTimers(); }
+
+void GameTimer::FollowTimers() {
+    const bool running = gameTimer->AllTimersStarted();
+    if (running == isStartTimer && facesDrawn_) return;
+    isStartTimer = running;
+    facesDrawn_ = true;
+    if (running)
+        ShowFace(0, 1);
+    else
+        ShowFace(1, 0);
 }
 
 void GameTimer::StartTimer() { gameTimer->StartAllTimers(); }

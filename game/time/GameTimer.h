@@ -34,8 +34,11 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // The faces follow the timers, whoever started or stopped them.
+    void Update() override;
 
-    // The run/pause switch of the button.
+    // The run/pause switch of the button: stops the timers when they run,
+    // starts them otherwise.
     void OnClick();
     void StartTimer();
     void StopTimer();
@@ -59,8 +62,10 @@ public:
 
 private:
     void ShowFace(std::size_t shown, std::size_t hidden);
+    void FollowTimers();
 
     TimerManager* gameTimer = nullptr;
     Physical physical;
-    bool isStartTimer = false;
+    bool isStartTimer = false;  // what the faces show: the timers run
+    bool facesDrawn_ = false;
 };

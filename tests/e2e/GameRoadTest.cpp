@@ -15,7 +15,6 @@
 
 namespace {
 
-using engine::SceneManager;
 
 void Shot(engine::testing::Driver& d, const char* name) {
     const char* dir = std::getenv("GAME_SHOTS_DIR");
@@ -27,21 +26,9 @@ void Shot(engine::testing::Driver& d, const char* name) {
 const ComicType& Comic() { return *ComicData::Instance().currentComic; }
 
 TEST(GameRoad, OneComicThroughTheShippedHub) {
-    // The driver starts from an empty world, so the tables are filled after it.
     engine::testing::Driver d;
-    shellroad::FreshProcessState();
-    ASSERT_TRUE(d.load("Load"));
-    d.advance(8000);
-    ASSERT_EQ(SceneManager::Current(), "MainMenu");
-    ASSERT_TRUE(d.click("NewGameButton"));
-    d.frame();
-    d.advance(3100);
-    d.frame();
-    ASSERT_EQ(SceneManager::Current(), "CreateGamer");
-    ASSERT_TRUE(d.type("NameInput", "林小画"));
-    ASSERT_TRUE(d.click("ConfirmButton"));
-    d.frame();
-    ASSERT_EQ(SceneManager::Current(), "GameMain");
+    shellroad::IntoTheHub(d);
+    if (HasFatalFailure()) return;
 
     // The hub opens on the home view; the production area waits for its button.
     EXPECT_FALSE(d.shown("ProductionArea"));
@@ -50,14 +37,8 @@ TEST(GameRoad, OneComicThroughTheShippedHub) {
     ASSERT_TRUE(d.click("ProductionButton"));
     EXPECT_TRUE(d.shown("NewComicForm"));
 
-    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
-        ASSERT_TRUE(d.click(list));
-        ASSERT_TRUE(d.click("item"));
-        ASSERT_TRUE(d.click("SureButton"));
-    }
-    ASSERT_TRUE(d.click("CoverButton"));
-    ASSERT_TRUE(d.click("TileTemplate"));
-    ASSERT_TRUE(d.type("NameInput", "星海漫游"));
+    shellroad::FillTheComicForm(d, "星海漫游");
+    if (HasFatalFailure()) return;
     Shot(d, "02_form");
     ASSERT_TRUE(d.click("StartButton"));
     EXPECT_EQ(Comic().name, "星海漫游");

@@ -15,12 +15,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
 #include "FreshForm.h"
 #include "game/production/ContractOfferBoard.h"
+#include "game/production/ProductionLookup.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/state/ComicData.h"
@@ -308,6 +310,63 @@ TEST_F(ProductionRoadTest, EndButtonShowsTheConditionsThatHold) {
     Shot("09_conditions");
     ASSERT_TRUE(driver_->click("CloseButton"));
     EXPECT_FALSE(driver_->shown("Drawers"));
+}
+
+// A damaged copy of the shipped tables, read by the real start-up pass: the
+// scale whose volumes could never end is not offered, and the comic starts
+// from a scale that is.
+TEST_F(ProductionRoadTest, AScaleThatCouldNeverEndIsNotOfferedAndTheComicStarts) {
+    struct DamagedCopy {
+        std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("cc-broken-tables-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        ~DamagedCopy() {
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
+    } copy;
+    std::filesystem::remove_all(copy.root);
+    std::filesystem::copy(std::string(CC_SOURCE_DIR) + "/assets", copy.root, std::filesystem::copy_options::recursive);
+    std::ofstream(copy.root / "Data" / "ScalePairing.json", std::ios::binary | std::ios::trunc)
+        << R"([{"name": "短篇", "costMultiplier": 15}, {"name": "中篇", "costMultiplier": 0},
+               {"name": "长篇", "costMultiplier": 25}])";
+    engine::LogCapture log;
+    engine::Resources store(copy.root);
+    LoadData loader(store, LoadData::Targets::Shared());
+    loader.Run();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Data/ScalePairing row 1: costMultiplier 0 is below 1"));
+
+    // The rows the open picker shows, in order.
+    auto rows = [&] {
+        std::vector<engine::Node*> shown;
+        engine::Node* first = driver_->find("item");
+        if (first && first->parent())
+            for (const auto& ch : first->parent()->children())
+                if (ch->name() == "item" && ch->activeInHierarchy()) shown.push_back(ch.get());
+        return shown;
+    };
+    for (int open = 0; open < 2; ++open) {  // opening the list again shows the same rows
+        ASSERT_TRUE(driver_->click("ScaleButton"));
+        std::vector<std::string> labels;
+        for (engine::Node* row : rows()) labels.push_back(ProductionLookup::InOrder<engine::Text>(*row).front()->text());
+        EXPECT_EQ(labels, (std::vector<std::string>{"短篇", "长篇"}));
+    }
+    Shot("10_scale_picker_without_broken_row");
+    ASSERT_EQ(rows().size(), 2u);
+    ASSERT_TRUE(ProductionLookup::InOrder<engine::Button>(*rows()[1]).front()->Click());
+    ASSERT_TRUE(driver_->click("SureButton"));
+    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton"}) {
+        ASSERT_TRUE(driver_->click(list));
+        ASSERT_TRUE(driver_->click("item"));
+        ASSERT_TRUE(driver_->click("SureButton"));
+    }
+    ASSERT_TRUE(driver_->click("CoverButton"));
+    ASSERT_TRUE(driver_->click("TileTemplate"));
+    ASSERT_TRUE(driver_->type("NameInput", "长风"));
+    ASSERT_TRUE(driver_->click("StartButton"));
+    EXPECT_EQ(Comic().name, "长风");
+    EXPECT_EQ(Comic().scale.name, "长篇");
+    EXPECT_EQ(Comic().scalePairing.costMultiplier, 25) << "the pairing found at the choice's id";
+    EXPECT_TRUE(driver_->shown("ComicPanel"));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
@@ -36,6 +35,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "FreshForm.h"
+#include "RoadSteps.h"
 #include "tests/support/NewGameState.h"
 
 namespace {
@@ -92,34 +92,10 @@ protected:
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
     }
-    // Clicks the n-th entry of the open option list.
-    void PickOption(const char* list, std::size_t n) {
-        ASSERT_TRUE(driver_->click(list));
-        engine::Node* content = driver_->find("OptionList")->FindPath("Content");
-        ASSERT_NE(content, nullptr);
-        ASSERT_GT(content->childCount(), n);
-        ASSERT_TRUE(content->child(n)->GetComponent<engine::Button>()->Click());
-        driver_->frame();
-        ASSERT_TRUE(driver_->click("SureButton"));
-    }
-    // Runs the game until the condition holds; false when it never did.
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
-        for (int64_t t = 0; t < limitMs; t += stepMs) {
-            if (done()) return true;
-            driver_->advance(stepMs);
-        }
-        return done();
+        return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }
-    std::size_t OfferRows() {
-        engine::Node* list = driver_->find("PhoneArea");
-        std::size_t rows = 0;
-        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            if (n.name() == "消息" && !n.destroyed()) ++rows;
-            for (const auto& c : n.children()) walk(*c);
-        };
-        if (list) walk(*list);
-        return rows;
-    }
+    std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
     engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
     engine::Node* Root() {
         engine::Node* canvas = driver_->find("Canvas");
@@ -132,26 +108,14 @@ protected:
 
 TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     // A new comic: the first type, theme and manifestation, a medium scale.
-    PickOption("TypeButton", 0);
-    PickOption("ThemeButton", 0);
-    PickOption("ManifestationsButton", 0);
-    PickOption("ScaleButton", 1);
-    ASSERT_TRUE(driver_->click("CoverButton"));
-    ASSERT_TRUE(driver_->click("TileTemplate"));
-    ASSERT_TRUE(driver_->type("NameInput", "星海漫游"));
+    ASSERT_NO_FATAL_FAILURE(roadsteps::FillForm(*driver_, "星海漫游"));
     ASSERT_TRUE(driver_->click("StartButton"));
     ASSERT_EQ(Comic().scalePairing.costMultiplier, 20);
     ASSERT_TRUE(driver_->click("ClockButton"));
 
     // The outline, then the knowledge investment.
     ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 120000));
-    driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-    driver_->frame();
-    ASSERT_TRUE(driver_->click("Option2"));
-    ASSERT_TRUE(driver_->click("ConfirmButton"));
-    ASSERT_TRUE(driver_->shown("PlatformPanel"));
-    ASSERT_TRUE(driver_->click("平台0"));
-    ASSERT_TRUE(driver_->click("SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(roadsteps::InvestAndSubmit(*driver_));
 
     // The audit: ten steps of a second, then the rating panel.
     ASSERT_TRUE(driver_->shown("Review"));
@@ -256,7 +220,11 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     Shot("08_sales_day4");
     const int sold = books.saleDatas[0] + books.saleDatas[1] + books.saleDatas[2] + books.saleDatas[3];
     const float moneyBefore = Money();
-    ASSERT_TRUE(RunUntil([&] { return !driver_->shown("SalesChart"); }, 2000, 50));
+    ASSERT_TRUE(RunUntil([&] { return books.waitingSale.empty(); }, 2000, 50));
+    // The payout's message is on screen with the money; the ended chart
+    // closes with it.
+    EXPECT_TRUE(driver_->find("SalesChart")->FindPath("Tooltip")->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return !driver_->shown("SalesChart"); }, 6000, 50));
     const auto& terms = Comic().signingPhysicalComicBook;
     EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
     EXPECT_FLOAT_EQ(Money() - moneyBefore, terms.bookPrice * static_cast<float>(sold) * terms.bookDivideInto);

@@ -32,4 +32,35 @@ inline void FreshProcessState() {
     if (LoadData::HasRunThisProcess()) LoadData().Run();
 }
 
+// From the loading screen through a new game (player "林小画") into the hub.
+// The driver starts from an empty world, so the tables are filled after it.
+inline void IntoTheHub(engine::testing::Driver& d) {
+    FreshProcessState();
+    ASSERT_TRUE(d.load("Load"));
+    d.advance(8000);
+    ASSERT_EQ(engine::SceneManager::Current(), "MainMenu");
+    ASSERT_TRUE(d.click("NewGameButton"));
+    d.frame();
+    d.advance(3100);
+    d.frame();
+    ASSERT_EQ(engine::SceneManager::Current(), "CreateGamer");
+    ASSERT_TRUE(d.type("NameInput", "林小画"));
+    ASSERT_TRUE(d.click("ConfirmButton"));
+    d.frame();
+    ASSERT_EQ(engine::SceneManager::Current(), "GameMain");
+}
+
+// Fills the new-comic form of the shown production area: the first entry of
+// every list, the first cover, and that name. The start button is the caller's.
+inline void FillTheComicForm(engine::testing::Driver& d, const std::string& name) {
+    for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton", "ScaleButton"}) {
+        ASSERT_TRUE(d.click(list));
+        ASSERT_TRUE(d.click("item"));
+        ASSERT_TRUE(d.click("SureButton"));
+    }
+    ASSERT_TRUE(d.click("CoverButton"));
+    ASSERT_TRUE(d.click("TileTemplate"));
+    ASSERT_TRUE(d.type("NameInput", name));
+}
+
 }  // namespace shellroad

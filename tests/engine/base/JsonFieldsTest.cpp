@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/json/Fields.h"
 
 namespace {
@@ -87,13 +89,81 @@ TEST(JsonFields, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
     EXPECT_EQ(engine::json::Parse<std::vector<long long>>("[9223372036854775807]")[0], 9223372036854775807LL);
 }
 
-TEST(JsonFields, DeeplyNestedValueIsAnErrorNotACrash) {
-    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+// A text nested past the limit is refused before any tree is built; exactly
+// at the limit it reads.
+TEST(JsonFields, TextNestedPastTheLimitIsRefusedBeforeItIsBuilt) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const int limit = engine::json::kMaxDepth;
+    for (const std::string& text : {R"({"name": )" + nested(100000) + "}", nested(limit + 1),
+                                    R"({"a": )" + nested(limit) + "}", "[\"[[[[\", " + nested(limit + 1) + "]"}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        try {
+            (void)engine::json::ParseText(text);
+            FAIL();
+        } catch (const engine::json::ReadError& e) {
+            EXPECT_STREQ(e.what(), "nested deeper than 256 levels");
+        }
+    }
+    EXPECT_EQ(engine::json::ParseText(nested(limit)).size(), 1u);
+    // Brackets inside texts do not count.
+    EXPECT_EQ(engine::json::ParseText("[\"" + std::string(1000, '[') + "\\\"{\"]")[0].get<std::string>().size(), 1002u);
+    EXPECT_THROW(engine::json::Parse<std::vector<int>>(nested(100000)), engine::json::ReadError);
+}
+
+// Error texts quote a short piece of the value, never the whole of it: a
+// deep or huge value built in code names its field and its kind only.
+TEST(JsonFields, ErrorTextsNeverDumpAWholeValue) {
+    // Copying a deep value recurses too, so each row gets a fresh one.
+    auto deep = [] {
+        Json v = Json::array();
+        for (int i = 0; i < 100000; ++i) {
+            Json outer = Json::array();
+            outer.push_back(std::move(v));
+            v = std::move(outer);
+        }
+        return v;
+    };
+    auto huge = [] { return Json(std::string(1 << 20, 'x')); };
+    struct Case {
+        const char* key;
+        Json (*make)();
+    };
+    for (const Case& c : {Case{"name", +deep}, Case{"kind", +deep}, Case{"id", +deep}, Case{"kind", +huge},
+                          Case{"id", +huge}, Case{"counts", +huge}}) {
+        Json row = Json::object();
+        row[c.key] = c.make();
+        try {
+            Row r;
+            engine::json::Read(row, r);
+            ADD_FAILURE() << c.key;
+        } catch (const engine::json::ReadError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 120u) << std::string(e.what()).substr(0, 200);
+            EXPECT_EQ(std::string(e.what()).find(c.key), 0u) << e.what();
+        }
+    }
     try {
-        engine::json::Parse<Row>(R"({"name": )" + deep + "}");
+        (void)engine::json::ParseText("[\"" + std::string(1 << 20, 'x'));
         FAIL();
     } catch (const engine::json::ReadError& e) {
-        EXPECT_NE(std::string(e.what()).find("name"), std::string::npos) << e.what();
+        EXPECT_LT(std::string(e.what()).size(), 300u);
+        EXPECT_EQ(std::string(e.what()).find("not valid JSON"), 0u);
     }
-    EXPECT_THROW(engine::json::Parse<std::vector<int>>(deep), engine::json::ReadError);
+}
+
+// The shortest text of the largest float lies just above it and reads back
+// as that float; only a number that rounds past it becomes infinity.
+TEST(JsonFields, FloatsAtTheEdgeOfTheirRange) {
+    constexpr float top = std::numeric_limits<float>::max();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case { const char* text; float expected; };
+    for (const Case& c : {Case{R"({"price": 3.4028235e38})", top}, Case{R"({"price": -3.4028235e38})", -top},
+                          Case{R"({"price": "3.4028235e38"})", top}, Case{R"({"price": 3.4028236e38})", inf},
+                          Case{R"({"price": 1e300})", inf}, Case{R"({"price": -1e300})", -inf},
+                          Case{R"({"price": 1e-50})", 0.0f}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::json::Parse<Row>(c.text).price, c.expected);
+    }
+    Row largest;
+    largest.price = top;
+    EXPECT_EQ(engine::json::Parse<Row>(engine::json::Write(largest).dump()).price, top);
 }

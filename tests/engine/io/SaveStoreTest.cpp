@@ -272,9 +272,11 @@ TEST_F(SaveStoreTest, CrashInTheMiddleOfAWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(SlotText(), before);
     EXPECT_EQ(SaveStore::Load<int>(kSlot, "Money"), 1000);
     EXPECT_EQ(SaveStore::Keys(kSlot), (std::vector<std::string>{"Money", "HistoryComic"}));
+    EXPECT_EQ(FilesIn("data/save/data").size(), 2u) << "the crash left its temp file behind";
     EXPECT_EQ(SaveStore::ListFiles("save/data", ".qsv"), (std::vector<std::string>{kSlot}))
         << "the half-written temp file is no slot";
-    EXPECT_EQ(FilesIn("data/save/data").size(), 2u) << "the crash left its temp file behind";
+    EXPECT_EQ(FilesIn("data/save/data"), (std::vector<std::string>{"slot1.qsv"}))
+        << "the listing clears what the dead writer left";
     EXPECT_TRUE(SaveStore::Save(kSlot, "Money", 6));
     EXPECT_EQ(SaveStore::Load<int>(kSlot, "Money"), 6);
 }
@@ -313,4 +315,53 @@ TEST(AppData, RootFollowsSetRootThenXdgThenHome) {
     if (savedXdg) ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
     if (savedHome) ::setenv("HOME", savedHome->c_str(), 1);
     else ::unsetenv("HOME");
+}
+
+TEST_F(SaveStoreTest, StaleTempsGoWhenThatSlotIsSavedAndLiveOnesStay) {
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 1));
+    // pid 0x7ffffff0 stands for a writer that is gone; our own pid for a live one.
+    const std::string dead = ".~slot1.qsv.2147483632.0.tmp";
+    const std::string other = ".~other.qsv.2147483632.0.tmp";
+    const std::string live = ".~slot1.qsv." + std::to_string(::getpid()) + ".99.tmp";
+    for (const auto& name : {dead, other, live}) dir_.Write("data/save/data/" + name, "{\"Mo");
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 2));
+    EXPECT_EQ(FilesIn("data/save/data"), (std::vector<std::string>{other, live, "slot1.qsv"}));
+    SaveStore::ListFiles("save/data", ".qsv");
+    EXPECT_EQ(FilesIn("data/save/data"), (std::vector<std::string>{live, "slot1.qsv"}));
+}
+
+TEST_F(SaveStoreTest, SymbolicLinksNeverLeadOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dir_.path() / "outside";
+    fs::create_directories(outside);
+    dir_.Write("outside/victim.qsv", "{\"Money\": 7}");
+    fs::create_directories(dir_.path() / "data/save");
+    fs::create_directory_symlink(outside, dir_.path() / "data/save/data");
+    LogCapture log;
+    EXPECT_FALSE(SaveStore::Save(kSlot, "Money", 1));
+    EXPECT_THROW(SaveStore::Load<int>("save/data/victim.qsv", "Money"), SaveError);
+    EXPECT_FALSE(SaveStore::Delete("save/data/victim.qsv"));
+    EXPECT_TRUE(SaveStore::ListFiles("save/data", ".qsv").empty());
+    EXPECT_EQ(dir_.Read("outside/victim.qsv"), "{\"Money\": 7}");
+    EXPECT_FALSE(fs::exists(outside / "slot1.qsv"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "symbolic link"));
+
+    // A slot file that is itself a link out is no slot either.
+    fs::remove(dir_.path() / "data/save/data");
+    fs::create_directories(dir_.path() / "data/save/data");
+    fs::create_symlink(outside / "victim.qsv", dir_.path() / "data/save/data/linked.qsv");
+    EXPECT_TRUE(SaveStore::ListFiles("save/data", ".qsv").empty());
+    EXPECT_THROW(SaveStore::Load<int>("save/data/linked.qsv", "Money"), SaveError);
+    EXPECT_FALSE(SaveStore::Save("save/data/linked.qsv", "Money", 1));
+    EXPECT_EQ(dir_.Read("outside/victim.qsv"), "{\"Money\": 7}");
+}
+
+TEST_F(SaveStoreTest, LastWriteTimeIsTheTimeOfTheLastSave) {
+    EXPECT_FALSE(SaveStore::LastWriteTime(kSlot));
+    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(2);
+    ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 1));
+    auto written = SaveStore::LastWriteTime(kSlot);
+    ASSERT_TRUE(written);
+    EXPECT_GE(*written, before);
+    EXPECT_LE(*written, std::chrono::system_clock::now() + std::chrono::seconds(2));
 }

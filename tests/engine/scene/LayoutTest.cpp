@@ -126,6 +126,8 @@ struct BadCase {
     const char* what;
 };
 
+// A file that cannot be read as a layout is refused whole; the scene that
+// was there stays.
 TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
     layouts["scenes/Good"] = R"([{"name":"Kept"}])";
     ASSERT_TRUE(SceneManager::LoadNow("Good"));
@@ -133,15 +135,6 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         {R"([{"name":"A",)", "not valid JSON"},
         {R"({"children":[]})", "\"nodes\""},
         {R"({"nodes":{}})", "must be a list"},
-        {R"([{"active":true}])", "needs a \"name\""},
-        {R"([{"name":"A","active":"yes"}])", "A: \"active\""},
-        {R"([{"name":"A","rect":{"anchorMin":[0]}}])", "A.anchorMin"},
-        {R"([{"name":"A","components":[{"type":"NoSuchThing"}]}])", "unknown component type \"NoSuchThing\""},
-        {R"([{"name":"A","components":[{"color":"#fff"}]}])", "needs a \"type\""},
-        {R"([{"name":"A","components":[{"type":"TestLoader","steps":"many"}]}])", "steps"},
-        {R"([{"name":"A","components":[{"type":"TestLoader","rows":"A"}]}])", "expected a list"},
-        {R"([{"name":"A","include":7}])", "A: \"include\" must be a layout path"},
-        {R"([{"name":"A","children":[{"name":"B","children":[7]}]}])", "A/B: a node must be an object"},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
@@ -151,6 +144,59 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what)) << c.text;
         EXPECT_EQ(SceneManager::Current(), "Good");
         EXPECT_NE(SceneManager::Root().Find("Kept"), nullptr);
+    }
+}
+
+// One broken node, or one value that does not bind, leaves out that node
+// with its subtree; the rest of the scene loads and binds.
+TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
+    struct NodeCase {
+        std::string node;
+        const char* what;
+        const char* gone;  // path that must be missing ("" when the node has no name)
+        const char* kept;  // path that must stay
+    };
+    std::string deepChildren;
+    for (int i = 0; i < 101; ++i) deepChildren += R"({"name":"N","children":[)";
+    for (int i = 0; i < 101; ++i) deepChildren += "]}";
+    std::string hundred = "N";
+    for (int i = 1; i < 100; ++i) hundred += "/N";
+    const std::string deeper = hundred + "/N";
+    const NodeCase cases[] = {
+        {R"({"active":true})", "top level: a node needs a \"name\"", "", ""},
+        {R"({"name":"A","active":"yes"})", "A: \"active\"", "A", ""},
+        {R"({"name":"A","rect":{"anchorMin":[0]}})", "A.anchorMin", "A", ""},
+        {R"({"name":"A","components":[{"type":"NoSuchThing"}]})", "unknown component type \"NoSuchThing\"", "A", ""},
+        {R"({"name":"A","components":[{"color":"#fff"}]})", "needs a \"type\"", "A", ""},
+        {R"({"name":"A","components":[{"type":"TestLoader","steps":"many"}]})", "A TestLoader: steps", "A", ""},
+        {R"({"name":"A","components":[{"type":"TestLoader","rows":"A"}]})", "expected a list", "A", ""},
+        {R"({"name":"A","children":[{"name":"B","components":[{"type":"TestBar","fill":[1]}]}]})", "A/B TestBar: fill",
+         "A/B", "A"},
+        {R"({"name":"A","include":7})", "A: \"include\" must be a layout path", "A", ""},
+        {R"({"name":"A","children":[{"name":"B","children":[7]}]})", "A/B: a node must be an object", "", "A/B"},
+        {deepChildren, "nodes nest deeper than 100 levels", deeper.c_str(), hundred.c_str()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node.substr(0, 80));
+        engine::LogCapture log;
+        layouts["scenes/Bad"] = "[" + c.node + R"(, {"name":"Rest","components":[{"type":"TestBar","fill":0.5}]},
+          {"name":"User","components":[{"type":"TestLoader","bar":"Rest","loadBar":"A"}]}])";
+        ASSERT_TRUE(SceneManager::LoadNow("Bad"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene layout assets/scenes/Bad.json: "));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the node is left out"));
+        Node& root = SceneManager::Root();
+        if (*c.gone) {
+            EXPECT_EQ(root.FindPath(c.gone), nullptr);
+        }
+        if (*c.kept) {
+            EXPECT_NE(root.FindPath(c.kept), nullptr);
+        }
+        auto* rest = root.FindPath("Rest")->GetComponent<Bar>();
+        EXPECT_EQ(rest->fill, 0.5f);
+        auto* user = root.FindPath("User")->GetComponent<Loader>();
+        EXPECT_EQ(user->bar.get(), rest);
+        EXPECT_EQ(user->loadBar.get(), root.FindPath("A"));  // null once "A" is left out
     }
 }
 
@@ -233,6 +279,51 @@ TEST_F(Layout, APartThatCannotBeBuiltIsLeftOutAndTheSceneLoads) {
     EXPECT_EQ(root.FindPath("Area/Inner")->childCount(), 0u);
     EXPECT_EQ(root.FindPath("Area/M")->GetComponent<Loader>()->bar.get(),
               root.FindPath("Area/Bar")->GetComponent<Bar>());
+}
+
+std::size_t CountNodes(const Node& n) {
+    std::size_t count = 1;
+    for (const auto& ch : n.children()) count += CountNodes(*ch);
+    return count;
+}
+
+// Eight small parts, each mounting the next eight times, would build sixteen
+// million nodes. The include that passes the budget is left out, later ones
+// are not even built, and the rest of the scene loads.
+TEST_F(Layout, AnIncludeBombIsCutAtTheNodeBudget) {
+    for (int k = 1; k <= 8; ++k) {
+        std::string part = "[";
+        for (int i = 0; i < 8; ++i) {
+            if (i) part += ",";
+            part += R"({"name":"N)" + std::to_string(i) + "\"";
+            if (k < 8) part += R"(,"include":"parts/Bomb)" + std::to_string(k + 1) + "\"";
+            part += "}";
+        }
+        layouts["scenes/parts/Bomb" + std::to_string(k)] = part + "]";
+    }
+    layouts["scenes/Host"] = R"([{"name":"Kept","components":[{"type":"TestBar"}]},
+      {"name":"Area","include":"parts/Bomb1"},
+      {"name":"User","components":[{"type":"TestLoader","bar":"Kept"}]}])";
+    engine::LogCapture log;
+    ASSERT_TRUE(SceneManager::LoadNow("Host"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is left out: "));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the scene would pass 20000 nodes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more nodes or parts are left out"));
+    EXPECT_LT(log.Entries().size(), 100u);
+    Node& root = SceneManager::Root();
+    EXPECT_LE(CountNodes(root), 20001u);
+    EXPECT_GT(CountNodes(root), 10000u);  // what fits is kept
+    EXPECT_EQ(root.FindPath("User")->GetComponent<Loader>()->bar.get(), root.FindPath("Kept")->GetComponent<Bar>());
+
+    // A scene of its own nodes past the budget keeps the first ones.
+    std::string flat = "[";
+    for (int i = 0; i < 20100; ++i) flat += std::string(i ? "," : "") + R"({"name":"F"})";
+    layouts["scenes/Flat"] = flat + R"(,{"name":"Last"}])";
+    log.Clear();
+    ASSERT_TRUE(SceneManager::LoadNow("Flat"));
+    EXPECT_EQ(SceneManager::Root().childCount(), 20000u);
+    EXPECT_EQ(SceneManager::Root().FindPath("Last"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "100 more nodes or parts are left out"));
 }
 
 TEST_F(Layout, AMissingLayoutIsLoggedAndChangesNothing) {

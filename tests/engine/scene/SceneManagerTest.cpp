@@ -64,6 +64,30 @@ TEST_F(Scenes, LoadSwitchesAtTheEndOfTheFrame) {
     EXPECT_EQ(SceneManager::Find("Start", FindMode::IncludeHidden), nullptr);
 }
 
+// A load that cannot happen keeps the player on the running scene and tells
+// the handler, which the game uses to show a message there.
+TEST_F(Scenes, AFailedLoadKeepsTheSceneAndTellsTheHandler) {
+    std::vector<std::string> told;
+    SceneManager::SetLoadFailedHandler([&](const std::string& name) {
+        told.push_back(name + " over " + SceneManager::Current());
+        throw std::runtime_error("a handler that throws ends only itself");
+    });
+    layouts["scenes/Broken"] = "[{";
+    ASSERT_TRUE(SceneManager::LoadNow("One"));
+    engine::LogCapture log;
+    SceneManager::Load("Broken");
+    FrameAt(0);
+    SceneManager::Load("Nowhere");
+    FrameAt(16);
+    EXPECT_EQ(told, (Lines{"Broken over One", "Nowhere over One"}));
+    EXPECT_EQ(SceneManager::Current(), "One");
+    EXPECT_NE(SceneManager::Find("Start"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a handler that throws ends only itself"));
+    ASSERT_TRUE(SceneManager::LoadNow("Two"));
+    EXPECT_EQ(told.size(), 2u);  // a load that works tells nothing
+    SceneManager::SetLoadFailedHandler({});
+}
+
 TEST_F(Scenes, SurvivorsStayAcrossLoads) {
     ASSERT_TRUE(SceneManager::LoadNow("One"));
     Node& music = SceneManager::Root().AddChild("Music");

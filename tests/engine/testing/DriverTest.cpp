@@ -148,7 +148,7 @@ TEST_F(DriverTest, MissingObjectsAndRefusedClicksAnswerFalse) {
 
 TEST_F(DriverTest, AMalformedSceneIsRefusedAndTheCurrentOneStays) {
     engine::LogCapture log;
-    layouts["scenes/Broken"] = R"([{"name":"A","components":[{"type":"Nope"}]}])";
+    layouts["scenes/Broken"] = R"([{"name":"A","components":[)";
     engine::testing::Driver d;
     ASSERT_TRUE(d.load("Menu"));
     EXPECT_FALSE(d.load("Broken"));

@@ -46,5 +46,30 @@ TEST(RichText, AlphaHexAndEmptyRuns) {
     EXPECT_FALSE(Color::FromHex("#gg0000"));
 }
 
+
+// A bad colour in a layout names its field; the message never holds the
+// whole value (a long text, or channels nested a hundred thousand deep).
+TEST(RichText, BadColourValuesGiveShortErrors) {
+    engine::json::Json deep = engine::json::Json::array();
+    for (int i = 0; i < 100000; ++i) {
+        engine::json::Json outer = engine::json::Json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    engine::json::Json channels = engine::json::Json::array({1, 1});
+    channels.push_back(std::move(deep));
+    engine::json::Json values[] = {engine::json::Json("#" + std::string(1 << 20, 'f')), std::move(channels)};
+    for (const auto& v : values) {
+        Color c;
+        try {
+            engine::json::Read(v, c, "color");
+            ADD_FAILURE();
+        } catch (const engine::json::ReadError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 140u);
+            EXPECT_EQ(std::string(e.what()).find("color: expected"), 0u) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 // A copy of the small content fixture in a temp folder, changed by the test
 // before the loader reads it, with holders of its own.
-class LoaderFixture {
+class LoaderFixture : public LoadData::Holders {
 public:
     explicit LoaderFixture(const std::string& tag) {
         root_ = std::filesystem::temp_directory_path() /
@@ -35,14 +35,7 @@ public:
         LoadData loader(*store_, Targets());
         loader.Run();
     }
-    LoadData::Targets Targets() { return {json, images, avatars, houses, assistants, music}; }
-
-    JsonData json;
-    ImageData images;
-    Assets::Script::Gamer::AvatarData avatars;
-    Assets::Script::Publishing_house::PublishingHouseData houses;
-    Assets::Script::Little_Assistant assistants;
-    Assets::Script::Mod::MusicPacks::MusicData music;
+    LoadData::Targets Targets() { return targets(); }
 
 private:
     std::filesystem::path root_;

@@ -35,6 +35,7 @@ TEST(ShippedContentLoad, FillsTheHoldersOnceAlignedWithTheirTables) {
     EXPECT_EQ(json.Auditors.size(), ArrayLength("Data/Media", "Auditors"));
     EXPECT_EQ(json.AudienceReviews_PositiveReviews.size(), ArrayLength("Data/AudienceReviews", "PositiveReviews"));
     EXPECT_EQ(json.Reads.size(), ArrayLength("Data/IncreaseValue", "Read"));
+    EXPECT_EQ(json.Learns.size(), ArrayLength("Data/IncreaseValue", "Learn"));  // every shipped row passes its checks
     EXPECT_EQ(json.PlayerGamerDatas.size(), ArrayLength("Data/PlayGame"));
     ASSERT_TRUE(json.forbiddenWords.has_value());
     EXPECT_FALSE(json.forbiddenWords->words.empty());
@@ -43,6 +44,7 @@ TEST(ShippedContentLoad, FillsTheHoldersOnceAlignedWithTheirTables) {
     ASSERT_EQ(images.Terrace.size(), json.Terraces.size());
     for (std::size_t i = 0; i < json.Terraces.size(); ++i) EXPECT_EQ(images.Terrace[i]->path, json.Terraces[i].img);
     const auto& houses = Assets::Script::Publishing_house::PublishingHouseData::Instance();
+    EXPECT_EQ(houses.publishingHouses.size(), ArrayLength("Data/PublishingHouse"));
     ASSERT_EQ(houses.publishingHouseLogos.size(), houses.publishingHouses.size());
     for (std::size_t i = 0; i < houses.publishingHouses.size(); ++i)
         EXPECT_EQ(houses.publishingHouseLogos[i]->path, houses.publishingHouses[i].logo);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -82,12 +84,21 @@ public:
 
 TEST_F(MusicLoadTest, ModSongsDecodeFromFilesAndABrokenOneJoinsWithoutAudio) {
     ModFolder mod;
+    // Over the size cap (sparse, so cheap to make): refused before it is read.
+    std::ofstream(mod.dir / "巨.mp3").close();
+    fs::resize_file(mod.dir / "巨.mp3", MusicLoad::kMaxSongBytes + 1);
+    // A song that is a link to a file outside the mod's folder.
+    const fs::path outside = mod.dir.string() + "-outside.mp3";
+    fs::copy_file(fs::path(CC_FIXTURES_DIR) / "render" / "tone.mp3", outside, fs::copy_options::overwrite_existing);
+    fs::create_symlink(outside, mod.dir / "外.mp3");
     MusicLoad load;
     std::optional<std::vector<Crooked>> songs;
-    load.LoadAll({"甲", "坏", "无", "../甲"}, mod.dir.string(), false, [&](std::vector<Crooked> s) { songs = s; });
+    load.LoadAll({"甲", "坏", "无", "../甲", "巨", "外"}, mod.dir.string(), false,
+                 [&](std::vector<Crooked> s) { songs = s; });
     DrainAudioRequests();
+    fs::remove(outside);
     ASSERT_TRUE(songs);
-    ASSERT_EQ(songs->size(), 2u);
+    ASSERT_EQ(songs->size(), 3u) << "甲, and 坏 and 巨 without audio";
     for (const auto& s : *songs) {
         if (s.name == "甲") EXPECT_NE(s.audioClip, nullptr);
         else EXPECT_EQ(s.audioClip, nullptr);
@@ -97,6 +108,12 @@ TEST_F(MusicLoadTest, ModSongsDecodeFromFilesAndABrokenOneJoinsWithoutAudio) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file does not exist at: "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a plain file name"));
     EXPECT_TRUE(log.Contains("Music loaded: " + (mod.dir / "甲.mp3").string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file is too large (" +
+                                                          std::to_string(MusicLoad::kMaxSongBytes + 1) + " bytes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + (mod.dir / "巨.mp3").string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file leads out of its mod folder: " +
+                                                          (mod.dir / "外.mp3").string()));
+    EXPECT_FALSE(log.Contains("Music loaded: " + (mod.dir / "外.mp3").string()));
 }
 
 TEST_F(MusicLoadTest, MissingModFolderAndNullCallback) {

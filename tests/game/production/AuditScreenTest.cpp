@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AuditRig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/production/Render_Audit_Region.h"
@@ -155,17 +157,46 @@ TEST_F(AuditScreenTest, ASecondStartWhileRunningIsRefusedAndTheFigureRunsAlongTh
     EXPECT_FLOAT_EQ(rect.y + rect.height / 2, 500 + 70 - 52);
 }
 
-TEST_F(AuditScreenTest, APhysicalAuditNeedsASignedComicOnSale) {
-    Comic().comicStart = ComicStart::Published;
-    Comic().vol = 2;
-    audit->RenderPhysicalAudit();
-    EXPECT_FALSE(audit->running());
-    Comic().comicStart = ComicStart::Sale;
-    audit->RenderPhysicalAudit();
-    EXPECT_FALSE(audit->running());
-    Comic().agency.isSigningPhysicalBookAgency = true;
-    audit->RenderPhysicalAudit();
-    EXPECT_TRUE(audit->running());
+// Each refusal is told to the player (the hub shows it as a toast; this rig
+// has no toast list, so it is read from the log line that goes with it).
+TEST_F(AuditScreenTest, APhysicalAuditNeedsAHouseContractAndAVolumeNotYetRated) {
+    struct Case {
+        const char* what;
+        bool signed_;
+        int vol;
+        std::size_t rated;
+        std::string told;  // "" when the audit runs
+    };
+    const std::vector<Case> cases = {
+        {"no house contract", false, 2, 0, Render_Audit_Region::kNoHouseContract},
+        {"first volume", true, 1, 0, Render_Audit_Region::kTooEarly},
+        {"second volume", true, 2, 0, ""},
+        {"second volume rated", true, 2, 1, "第2" + std::string(Render_Audit_Region::kAlreadyRated)},
+        {"third volume", true, 3, 1, ""},
+        {"third volume rated", true, 3, 2, "第3" + std::string(Render_Audit_Region::kAlreadyRated)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Comic().comicStart = ComicStart::Shelves;  // a platform offer was viewed last
+        Comic().agency.isSigningPhysicalBookAgency = c.signed_;
+        Comic().vol = c.vol;
+        Comic().signingPhysicalComicBook.scores.assign(c.rated, 70.0f);
+        engine::LogCapture log;
+        audit->RenderPhysicalAudit();
+        EXPECT_EQ(audit->running(), c.told.empty());
+        if (!c.told.empty()) {
+            EXPECT_TRUE(log.Contains("Told the player: " + c.told));
+            EXPECT_EQ(Comic().comicStart, ComicStart::Shelves);
+            continue;
+        }
+        // A signed house sells its volumes whatever offer was viewed since.
+        EXPECT_EQ(Comic().comicStart, ComicStart::Sale);
+        engine::LogCapture again;
+        audit->RenderPhysicalAudit();  // pressed again while it runs
+        EXPECT_TRUE(again.Contains(std::string("Told the player: ") + Render_Audit_Region::kAuditRunning));
+        Run(10500);
+        ASSERT_FALSE(audit->running());
+    }
 }
 
 }  // namespace

@@ -215,19 +215,24 @@ protected:
     std::unique_ptr<PanelRigLite> rig_;
 };
 
-TEST_F(StartCheckTest, EveryMissingPieceRefusesSilently) {
+// Each refusal tells the player what is missing (the hub's toast list shows
+// it; this rig has none, so it is read from the log line that goes with it).
+TEST_F(StartCheckTest, EveryMissingPieceRefusesAndSaysWhich) {
     struct Case {
         const char* what;
         std::function<void(ComicType&, PanelRigLite&)> spoil;
+        std::string told;
     };
+    const std::string picks = IsValue_Activation::kMissingPicks;
     const std::vector<Case> cases = {
-        {"empty name", [](ComicType&, PanelRigLite& r) { r.name->SetText(""); }},
-        {"no picture in the preview", [](ComicType&, PanelRigLite& r) { r.cover->SetSprite(nullptr); }},
-        {"no cover path", [](ComicType& c, PanelRigLite&) { c.cover.clear(); }},
-        {"no type", [](ComicType& c, PanelRigLite&) { c.type = {}; }},
-        {"no theme", [](ComicType& c, PanelRigLite&) { c.theme = {}; }},
-        {"no manifestation", [](ComicType& c, PanelRigLite&) { c.manifestations = {}; }},
-        {"no scale", [](ComicType& c, PanelRigLite&) { c.scale = {}; }},
+        {"empty name", [](ComicType&, PanelRigLite& r) { r.name->SetText(""); }, IsValue_Activation::kNoName},
+        {"no picture in the preview", [](ComicType&, PanelRigLite& r) { r.cover->SetSprite(nullptr); }, picks + "封面"},
+        {"no cover path", [](ComicType& c, PanelRigLite&) { c.cover.clear(); }, picks + "封面"},
+        {"no type", [](ComicType& c, PanelRigLite&) { c.type = {}; }, picks + "类型"},
+        {"no theme", [](ComicType& c, PanelRigLite&) { c.theme = {}; }, picks + "题材"},
+        {"no manifestation", [](ComicType& c, PanelRigLite&) { c.manifestations = {}; }, picks + "表现形式"},
+        {"no scale", [](ComicType& c, PanelRigLite&) { c.scale = {}; }, picks + "篇幅"},
+        {"no theme nor scale", [](ComicType& c, PanelRigLite&) { c.theme = {}; c.scale = {}; }, picks + "题材、篇幅"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,7 +243,9 @@ TEST_F(StartCheckTest, EveryMissingPieceRefusesSilently) {
         rig_->check->IsValueActivation();
         EXPECT_FALSE(rig_->Started());
         EXPECT_FALSE(TimerManager::Instance().IsTimerExist("Process"));
-        EXPECT_TRUE(log.Entries().empty());
+        bool told = false;
+        for (const auto& e : log.Entries()) told = told || e.text == "Told the player: " + c.told;
+        EXPECT_TRUE(told);
         Comic() = saved;
         rig_->cover->SetSprite(engine::SolidSprite(4, 4, 0xffffffff));
     }

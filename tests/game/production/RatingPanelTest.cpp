@@ -103,16 +103,35 @@ TEST_F(RatingPanelTest, AVolumeOnSaleIsRatedQueuedAndOpensTheChart) {
     EXPECT_TRUE(sales->watching());
 }
 
-TEST_F(RatingPanelTest, AVolumeWithoutItsOwnRatingIsNotQueued) {
+TEST_F(RatingPanelTest, AHouseSignedLateRatesTheCurrentVolumeAtItsOwnPlace) {
     Comic().comicStart = ComicStart::Sale;
-    Comic().vol = 4;  // signed late: one rating, read at index 2
+    Comic().vol = 4;  // signed at the fourth volume: volumes 2 and 3 were never sold
     Comic().e_Book.score = 70;
     scores->RenderComicScores();
-    EXPECT_EQ(Comic().signingPhysicalComicBook.scores.size(), 1u);
-    EXPECT_TRUE(Queue().empty());
+    const auto& ratings = Comic().signingPhysicalComicBook.scores;
+    ASSERT_EQ(ratings.size(), 3u);
+    EXPECT_EQ(ratings[0], ratings[2]);
+    EXPECT_EQ(ratings[1], ratings[2]);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(scores->selectTableIndex, 1);
+}
+
+TEST_F(RatingPanelTest, AVolumeIsRatedAndQueuedOnce) {
+    Comic().comicStart = ComicStart::Sale;
+    Comic().vol = 2;
+    Comic().e_Book.score = 90;
+    scores->RenderComicScores();
+    const auto ratings = Comic().signingPhysicalComicBook.scores;
+    ASSERT_EQ(ratings.size(), 1u);
+    scores->RenderComicScores();
+    EXPECT_EQ(Comic().signingPhysicalComicBook.scores, ratings);
+    EXPECT_EQ(Queue().size(), 1u);
     EXPECT_EQ(scores->selectTableIndex, -1);
-    scores->SelectShowDataTable();
-    EXPECT_FALSE(chart->activeSelf());
+    // The next volume gets its own.
+    Comic().vol = 3;
+    scores->RenderComicScores();
+    EXPECT_EQ(Comic().signingPhysicalComicBook.scores.size(), 2u);
+    EXPECT_EQ(Queue().size(), 2u);
 }
 
 TEST_F(RatingPanelTest, NameDrawsEndWithDifferentNamesWhateverTheTable) {

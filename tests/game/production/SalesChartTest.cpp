@@ -111,13 +111,65 @@ TEST_F(SalesChartTest, EachEntrySellsForItsDaysAndIsPaidOnce) {
         EXPECT_GT(terms.bookSalesValue, 0);
         EXPECT_FLOAT_EQ(Money() - before, terms.bookPrice * terms.bookSalesValue * terms.bookDivideInto);
         EXPECT_EQ(tooltip->text(), "主人，漫画第2卷销售结束了，开始结算你的资金了");
-        EXPECT_FALSE(chartNode->activeSelf());
         EXPECT_FALSE(chart->watching());
+        // The last payout's message is on screen with the money, for its 5 s;
+        // then the ended chart closes with it.
+        EXPECT_TRUE(tooltip->node()->activeInHierarchy());
         const float paid = Money();
         Hour(48);
         EXPECT_FLOAT_EQ(Money(), paid);
+        Run(4900);
+        chart->Update();
+        EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+        Run(200);
+        EXPECT_FALSE(tooltip->node()->activeInHierarchy());
+        chart->Update();
+        EXPECT_FALSE(chartNode->activeSelf());
         tooltip->SetText("");
     }
+}
+
+TEST_F(SalesChartTest, ThePayoutMessageShowsEvenWhenTheChartWasClosed) {
+    chart->WaitQueue(Signed(4, 80));  // one sale day
+    chartNode->SetActive(true);
+    Hour();
+    chartNode->SetActive(false);  // the player closed it
+    Hour(23);
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_TRUE(chartNode->activeSelf());
+    EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    // Dismissed early, it goes, and the chart with it; nothing stale is left.
+    chart->Tooltip.get()->SetActive(false);
+    chart->Update();
+    EXPECT_FALSE(chartNode->activeSelf());
+    Run(6000);
+    chartNode->SetActive(true);
+    EXPECT_FALSE(tooltip->node()->activeInHierarchy());
+}
+
+TEST_F(SalesChartTest, OpenedWithNothingOnSaleItKeepsTheLastSaleUntilClosed) {
+    chart->WaitQueue(Signed(4, 80));
+    chartNode->SetActive(true);
+    Hour(24);
+    ASSERT_TRUE(Queue().empty());
+    Run(5100);
+    chart->Update();
+    ASSERT_FALSE(chartNode->activeSelf());
+    const double lastDay = bars->Value(0, 0);
+    ASSERT_GT(lastDay, 0);
+    chartNode->SetActive(true);
+    Hour(30);
+    chart->Update();
+    EXPECT_TRUE(chartNode->activeSelf());
+    EXPECT_FALSE(tooltip->node()->activeInHierarchy());
+    EXPECT_DOUBLE_EQ(bars->Value(0, 0), lastDay);
+    EXPECT_FALSE(chart->watching());
+    // A volume queued while it stands open is sold on it from the next hour.
+    chart->WaitQueue(Signed(4, 60));
+    EXPECT_TRUE(chart->watching());
+    Hour();
+    EXPECT_FLOAT_EQ(Books().scoreDatas[0], 60);
+    EXPECT_EQ(chart->hour(), 1);
 }
 
 TEST_F(SalesChartTest, TwoVolumesOfOneComicAreSoldOneAfterTheOtherEachPaidOnce) {
@@ -141,6 +193,29 @@ TEST_F(SalesChartTest, TwoVolumesOfOneComicAreSoldOneAfterTheOtherEachPaidOnce) 
     EXPECT_FALSE(chart->watching());
     // The second volume's sale started with its own counters: it ended three days after the first.
     EXPECT_GT(comic->signingPhysicalComicBook.bookSalesValue, 0);
+}
+
+TEST_F(SalesChartTest, AFirstPayoutsMessageShowsWhileTheNextVolumeSells) {
+    auto comic = Signed(4, 80);  // one sale day a volume
+    comic->signingPhysicalComicBook.scores = {80, 60};
+    comic->vol = 3;
+    chart->WaitQueue(comic);
+    chart->WaitQueue(comic);
+    chartNode->SetActive(true);
+    Hour(24);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    EXPECT_EQ(tooltip->text(), "主人，漫画第3卷销售结束了，开始结算你的资金了");
+    Run(5100);
+    EXPECT_FALSE(tooltip->node()->activeInHierarchy());
+    chart->Update();
+    EXPECT_TRUE(chartNode->activeSelf());  // the next volume is still on sale
+    Hour(24);
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    Run(5100);
+    chart->Update();
+    EXPECT_FALSE(chartNode->activeSelf());
 }
 
 TEST_F(SalesChartTest, ABoughtOutVolumeGetsNeitherMoneyNorMessage) {

@@ -45,7 +45,9 @@ TEST_F(SelectEffortLevelTest, ButtonsSetTheLevelAndTintTheChoice) {
     auto& select = root_->AddComponent<SelectEffortLevel>();
     select.selects = {&leisure, &assiduous};
     select.Start();
-    EXPECT_EQ(ColorOf(leisure), (engine::Color{0.5f, 0.5f, 0.5f, 1}));  // scene colours until a click
+    // The level in force is marked from the start: leisure for a new player.
+    EXPECT_EQ(ColorOf(leisure), SelectEffortLevel::kHighlight);
+    EXPECT_EQ(ColorOf(assiduous), engine::Color::White());
     assiduous.Click();
     EXPECT_EQ(Player().roleWorkStatus, RoleWorkStatus::Assiduous);
     EXPECT_EQ(ColorOf(assiduous), SelectEffortLevel::kHighlight);
@@ -54,6 +56,18 @@ TEST_F(SelectEffortLevelTest, ButtonsSetTheLevelAndTintTheChoice) {
     EXPECT_EQ(Player().roleWorkStatus, RoleWorkStatus::Leisure);
     EXPECT_EQ(ColorOf(leisure), (engine::Color{9 / 255.0f, 1, 207 / 255.0f, 1}));
     EXPECT_EQ(ColorOf(assiduous), engine::Color::White());
+}
+
+TEST_F(SelectEffortLevelTest, AnAssiduousPlayerSeesAssiduousMarkedWhenTheHubOpens) {
+    Player().roleWorkStatus = RoleWorkStatus::Assiduous;
+    auto& leisure = NewButton("悠闲");
+    auto& assiduous = NewButton("努力");
+    auto& select = root_->AddComponent<SelectEffortLevel>();
+    select.selects = {&leisure, &assiduous};
+    select.Start();
+    EXPECT_EQ(ColorOf(assiduous), SelectEffortLevel::kHighlight);
+    EXPECT_EQ(ColorOf(leisure), engine::Color::White());
+    EXPECT_EQ(Player().roleWorkStatus, RoleWorkStatus::Assiduous);
 }
 
 TEST_F(SelectEffortLevelTest, DestroyRemovesItsListeners) {

@@ -209,16 +209,18 @@ TEST_F(WorkRestSwitch, RestWhilePausedRecoversNothingUntilTheTimersStart) {
     EXPECT_EQ(stamina.Value(), 22.5f);
 }
 
-TEST_F(WorkRestSwitch, BackToWorkEndsARecoveryTheProductionPanelStarted) {
+TEST_F(WorkRestSwitch, BackToWorkEndsARecoveryTheProductionPanelStartedAndResumesIt) {
     GamerData::Instance().Game.Physical->Value(10);
-    bool resumed = false;
-    Physical().AutomaticRecovery([&] { resumed = true; });
+    int resumed = 0;
+    Physical().AutomaticRecovery([&] { ++resumed; });
     toggle->RenderToggleStamina();  // rest: joins the running recovery
-    toggle->RenderToggleStamina();  // work: takes it down
+    EXPECT_EQ(resumed, 0);
+    toggle->RenderToggleStamina();  // work: ends it, and its waiter goes on now
     EXPECT_FALSE(TimerManager::Instance().IsTimerExist(Physical::kRecoveryTimer));
+    EXPECT_EQ(resumed, 1);
     TimerManager::Instance().StartAllTimers();
     FrameAt(30000);
-    EXPECT_FALSE(resumed);
+    EXPECT_EQ(resumed, 1);  // once only
 }
 
 TEST_F(WorkRestSwitch, LeavingTheHubTakesTheRecoveryDown) {

@@ -112,6 +112,29 @@ TEST_F(GameTimerClockTest, ButtonRunsAndPausesTheClockEveryThreeHundredMs) {
     EXPECT_TRUE(log.ConsoleContains("计时器 Timer 已停止。"));
 }
 
+// Other screens start and stop every timer too: the faces follow by the next
+// frame, and one press always does what the face on show says.
+TEST_F(GameTimerClockTest, TheFacesFollowTimersStartedOrStoppedElsewhere) {
+    auto& timers = TimerManager::Instance();
+    const auto running = [&] { return clockComponent->images[0]->node()->activeSelf(); };
+    const auto paused = [&] { return clockComponent->images[1]->node()->activeSelf(); };
+    ASSERT_TRUE(paused() && !running());
+    timers.StartAllTimers();  // an audit starts
+    clockComponent->Update();
+    EXPECT_TRUE(running() && !paused());
+    EXPECT_TRUE(clockComponent->IsStartTimer());
+    timers.StopAllTimers();  // an abandon prompt, the end of a comic
+    clockComponent->Update();
+    EXPECT_TRUE(paused() && !running());
+    node->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(timers.AllTimersStarted());
+    EXPECT_TRUE(running());
+    timers.StopAllTimers();
+    node->GetComponent<engine::Button>()->Click();  // before any frame: still starts
+    EXPECT_TRUE(timers.AllTimersStarted());
+    EXPECT_TRUE(running());
+}
+
 TEST_F(GameTimerClockTest, AClockTextThatDoesNotReadChangesNothing) {
     engine::LogCapture log;
     World_Timer::Instance().Timer->Value("坏掉的时间");

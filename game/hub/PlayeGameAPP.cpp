@@ -1,0 +1,120 @@
+#include "game/hub/PlayeGameAPP.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/Convert_images.h"
+#include "game/data/ResourceManager.h"
+#include "game/hub/HubRows.h"
+#include "game/production/ProductionLookup.h"
+#include "game/state/JsonData.h"
+#include "game/state/World_Data.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Assets::Script::app::PlayeGameAPP, "PlayeGameAPP")
+ENGINE_BUTTON_METHOD_NAMED(Assets::Script::app::PlayeGameAPP, Confirm, "PlayeGameAPP.Confirm");
+
+namespace Assets::Script::app {
+
+void PlayeGameAPP::Start() {
+    engine::Node* templ = gameTemplate.get();
+    engine::Node* list = content.get();
+    if (!templ || !list) {
+        engine::Log::Error("PlayeGameAPP: the game row template or the row container is missing.");
+        return;
+    }
+    const auto& games = JsonData::Instance().PlayerGamerDatas;
+    auto life = LifeToken();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const PlayerGameData& game = games[i];
+        engine::Node* row = engine::Instantiate(*templ, *list);
+        if (!row) continue;
+        row->SetName(kRowName);
+        row->SetActive(true);
+        if (auto* name = ProductionLookup::Named<engine::Text>(*row, kName)) name->SetText(game.text);
+        if (auto* introduce = ProductionLookup::Named<engine::Text>(*row, kIntroduce)) introduce->SetText(game.illustrate);
+        engine::Log::Info("PlayeGameAPP: icon " + game.icon);
+        if (auto* icon = ProductionLookup::Named<engine::Image>(*row, kIcon))
+            if (engine::Sprite texture = ResourceManager::Instance().LoadCoverImage(game.icon))
+                icon->SetSprite(Utility::Convert_images::CreateSpriteFromTexture(texture));
+        auto* button = row->GetComponent<engine::Button>();
+        if (!button) {
+            engine::Log::Error("PlayeGameAPP: the game row has no button.");
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        button->AddListener([this, life, index] {
+            if (!life.expired()) Selected(index);
+        });
+    }
+}
+
+void PlayeGameAPP::OnDisable() {
+    // The wait before the video ends with the app: that request is over.
+    video_.Abandon();
+}
+
+void PlayeGameAPP::Selected(int index) {
+    engine::Node* list = content.get();
+    if (!list) return;
+    const int rows = HubRows::Highlight(*list, kRowName, index, HubRows::kChosenGame);
+    engine::Log::Info("PlayeGameAPP: " + std::to_string(rows) + " game rows; row " + std::to_string(index) +
+                      " tinted (0, 98, 255, 255)");
+    if (index < 0 || index >= rows) {
+        engine::Log::Error("PlayeGameAPP: game " + std::to_string(index) + " is not in the list.");
+        return;
+    }
+    gameIndex = index;
+}
+
+void PlayeGameAPP::Confirm() {
+    if (gameIndex == -1) return;
+    if (video_.Pending()) {
+        engine::Log::Info("PlayeGameAPP: a video is still running; the press is ignored.");
+        return;
+    }
+    StartRoutine(DistributeStaminaBonuses(gameIndex));
+    gameIndex = -1;
+}
+
+engine::Routine PlayeGameAPP::DistributeStaminaBonuses(int index) {
+    const auto& games = JsonData::Instance().PlayerGamerDatas;
+    if (index < 0 || static_cast<std::size_t>(index) >= games.size()) {
+        engine::Log::Error("PlayeGameAPP: game " + std::to_string(index) + " is not in the game table.");
+        co_return;
+    }
+    const PlayerGameData game = games[static_cast<std::size_t>(index)];
+    const auto& money = World::World_Data::Instance().Money;
+    if (!money) {
+        engine::Log::Error("PlayeGameAPP: there is no money yet.");
+        co_return;
+    }
+    // The price is only a test: playing takes no money.
+    if (money->Value() - static_cast<float>(game.buy) < 0) {
+        HubRows::Toast(MessageContainers, HubRows::MoneyShort(static_cast<float>(game.buy) - money->Value()));
+        co_return;
+    }
+    if (!game.isAd) {
+        Physical.AddPhysical(game.Reply);
+        HubRows::Toast(MessageContainers, HubRows::Gained("体力", game.Reply));
+        co_return;
+    }
+    auto life = LifeToken();
+    const bool asked = video_.Request("体力", game.Reply, RewardedVideo::kPlayGamePlacement,
+                                      [this, life](const RewardedVideo::RewardInfo& reward) {
+                                          if (!life.expired()) HandleRewardVerified(reward);
+                                      });
+    if (!asked) co_return;
+    co_await engine::Wait(1.0);
+    if (!video_.Play()) HubRows::Toast(MessageContainers, HubRows::kAdFailed);
+}
+
+void PlayeGameAPP::HandleRewardVerified(const RewardedVideo::RewardInfo& reward) {
+    if (!reward.RewardVerify) return;
+    video_.rewardDistribution.Assignment(reward.Amount, reward.Name);
+    HubRows::Toast(MessageContainers, HubRows::Gained(reward.Name, reward.Amount));
+}
+
+}  // namespace Assets::Script::app

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/mods/ModOption.h"
+
+namespace Assets::Script::Mod::MusicPacks {
+
+// Reads the mod folder: the "*.mod" descriptions directly in it, each on its
+// own, so one broken file costs only its own mod.
+class ModLoad {
+public:
+    static constexpr std::size_t kMaxDescriptionBytes = 64 * 1024;
+
+    // The description files directly in the folder, by file name.
+    std::vector<std::string> GetModOptionPath(const std::string& fathPath);
+    // Every description that reads; the others are logged with their file.
+    std::vector<ModOption> LoadModOption(const std::string& path);
+    // The "key: value; key: [a, b]" form of a description.
+    ModOption ParseModFile(const std::string& fileContent);
+
+    // One description's text (a byte-order mark says its encoding, else
+    // UTF-8); none, logged with `fileName`, for a text that is not JSON,
+    // holds null, has a value of the wrong type or a name that is not a
+    // plain folder name.
+    static std::optional<ModOption> ReadModOption(const std::string& text, const std::string& fileName);
+    // The text as UTF-8, its byte-order mark dropped.
+    static std::string ToUtf8(const std::string& bytes);
+};
+
+}  // namespace Assets::Script::Mod::MusicPacks

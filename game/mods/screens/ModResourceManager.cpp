@@ -1,0 +1,301 @@
+#include "game/mods/screens/ModResourceManager.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/res/FileUrl.h"
+#include "engine/save/AppData.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageHeader.h"
+#include "engine/ui/LazySurface.h"
+#include "engine/ui/Text.h"
+#include "game/mods/ModPaths.h"
+#include "game/mods/MusicData.h"
+#include "game/shell/SlideSwitch.h"
+#include "platform/permissions/RuntimePermissions.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Mod::MusicPacks::ModResourceManager, "ModResourceManager")
+ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Mod::MusicPacks::ModResourceManager, OnUserPermissioin,
+                           "ModResourceManager.OnUserPermissioin");
+ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Mod::MusicPacks::ModResourceManager, UnifiedLoadingModDat,
+                           "ModResourceManager.UnifiedLoadingModDat");
+
+namespace Assets::Script::Mod::MusicPacks {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LogoResult {
+    engine::Sprite sprite;
+    std::string error;
+};
+
+// Reads and decodes a logo file off the main thread, refusing it by its file
+// size and by the picture size its header declares before decoding.
+LogoResult ReadLogo(fs::path file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return {nullptr, "cannot read " + file.string()};
+    if (size > ModResourceManager::kMaxLogoBytes)
+        return {nullptr, "the file is too large (" + std::to_string(size) + " bytes, at most " +
+                             std::to_string(ModResourceManager::kMaxLogoBytes) + "): " + file.string()};
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() > ModResourceManager::kMaxLogoBytes) return {nullptr, "the file grew while read: " + file.string()};
+    const auto header = engine::ReadImageHeader(bytes.data(), bytes.size());
+    if (!header) return {nullptr, "not a PNG or JPEG picture: " + file.string()};
+    const auto* declared = &header->size;
+    if (declared->width <= 0 || declared->height <= 0 || declared->width > ModResourceManager::kMaxLogoSide ||
+        declared->height > ModResourceManager::kMaxLogoSide)
+        return {nullptr, "the picture is too large (" + std::to_string(declared->width) + "x" +
+                             std::to_string(declared->height) + ", at most " +
+                             std::to_string(ModResourceManager::kMaxLogoSide) + " a side): " + file.string()};
+    SDL_Surface* decoded = engine::LazySurface::Decode(bytes.data(), bytes.size());
+    if (!decoded) return {nullptr, "the picture does not decode: " + file.string()};
+    auto sprite = std::make_shared<engine::SpriteData>();
+    sprite->path = file.string();
+    sprite->surface = decoded;
+    sprite->width = sprite->surface->w;
+    sprite->height = sprite->surface->h;
+    return {std::move(sprite), ""};
+}
+
+// The row's first switch, depth-first from the row itself.
+Utility::SlideSwitch* FirstSlideSwitch(engine::Node& node) {
+    if (auto* s = node.GetComponent<Utility::SlideSwitch>()) return s;
+    for (const auto& child : node.children())
+        if (!child->destroyed())
+            if (auto* s = FirstSlideSwitch(*child)) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ModResourceManager::ModFolder() { return (engine::AppData::Root() / ModPath).string(); }
+
+void ModResourceManager::OnEnable() {
+    auto& permissions = platform::RuntimePermissions::Current();
+    if (!permissions.HasUserAuthorizedPermission(platform::RuntimePermissions::kExternalStorageRead))
+        permissions.RequestUserPermission(platform::RuntimePermissions::kExternalStorageRead);
+}
+
+void ModResourceManager::OnDisable() {
+    // Hiding the screen ends its logo requests; a reading they left unfinished
+    // starts over at the next press.
+    if (reading_ && !isRendering) {
+        reading_ = false;
+        modInfos.clear();
+    }
+}
+
+void ModResourceManager::OnUserPermissioin() {
+    if (!platform::RuntimePermissions::Current().HasUserAuthorizedPermission(
+            platform::RuntimePermissions::kExternalStorageRead))
+        return;
+    engine::Log::Info("有权限了");
+    InitModlIist();
+}
+
+void ModResourceManager::InitModlIist() {
+    if (isRendering || reading_) {
+        engine::Log::Info(isRendering ? "The mod list is already drawn." : "The mod folder is being read.");
+        return;
+    }
+    const std::string folder = ModFolder();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            engine::Log::Error("Failed to create mod folder at: " + folder + ": " + ec.message());
+            return;
+        }
+        engine::Log::Info("Created mod folder at: " + folder);
+    }
+    engine::Log::Info("父文件位置：" + folder);
+    const std::vector<ModOption> descriptions = ModLoad.LoadModOption(folder);
+    modInfos.clear();
+    reading_ = !descriptions.empty();
+    const uint64_t id = ++reading_id_;
+    expected_ = descriptions.size();
+    answered_ = 0;
+    for (const ModOption& description : descriptions) {
+        auto entry = std::make_shared<ModInfo>(PropertiesAssignment.Map<ModOption, ModInfo>(description));
+        modInfos.push_back(entry);
+        std::weak_ptr<ModInfo> weak = entry;
+        auto answer = [this, id, weak](engine::Sprite logo) {
+            if (id != reading_id_ || !reading_) return;
+            if (auto e = weak.lock()) e->logo = std::move(logo);
+            ++answered_;
+            CheckIfAllImagesLoaded();
+        };
+        if (!description.logoPath) {
+            answer(nullptr);  // no logo to wait for
+            continue;
+        }
+        StartRoutine(ModImageLoad(folder, *description.logoPath, answer));
+    }
+}
+
+void ModResourceManager::CheckIfAllImagesLoaded() {
+    if (answered_ != expected_ || isRendering) return;
+    isRendering = true;
+    reading_ = false;
+    RenderModList();
+}
+
+engine::Routine ModResourceManager::ModImageLoad(std::string parentFolderPath, std::string imagePath,
+                                                 LogoCallback callback) {
+    const fs::path fullPath = fs::path(parentFolderPath) / imagePath;
+    engine::Log::Info("Full path: " + ModPaths::Shorten(fullPath.string()));
+    const auto inside = ModPaths::RelativeInside(parentFolderPath, imagePath);
+    if (!inside) {
+        engine::Log::Error("Logo path leads out of the mod folder: " + ModPaths::Shorten(fullPath.string()));
+        callback(nullptr);
+        co_return;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(*inside, ec)) {
+        engine::Log::Error("File does not exist at: " + ModPaths::Shorten(fullPath.string()));
+        callback(nullptr);
+        co_return;
+    }
+    std::string url = "file:///" + engine::FileUrl::FromPath(fullPath).substr(std::string_view("file://").size());
+    std::replace(url.begin(), url.end(), '\\', '/');
+    engine::Log::Info("Loading image from URL: " + ModPaths::Shorten(url));
+    // Opened by its resolved path, not by the URL.
+    auto pending = std::async(std::launch::async, ReadLogo, *inside);
+    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
+    LogoResult result = pending.get();
+    if (!result.sprite) {
+        engine::Log::Error("Failed to load image: " + result.error);
+        callback(nullptr);
+        co_return;
+    }
+    callback(std::move(result.sprite));
+}
+
+void ModResourceManager::RenderModList() {
+    engine::Node* group = ModGroup.get();
+    engine::Node* column = ModColumn.get();
+    if (!group || !column) {
+        engine::Log::Error("ModResourceManager: the row template or the row container is missing.");
+        return;
+    }
+    for (std::size_t i = 0; i < modInfos.size(); ++i) {
+        const Entry& entry = modInfos[i];
+        engine::Node* row = engine::Instantiate(*column, *group);
+        if (!row) continue;
+        row->SetName(kRowName);
+        row->SetActive(true);
+        auto text = [&](const char* name, const std::string& value) {
+            engine::Node* n = row->Find(name);
+            auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+            if (t) t->SetText(value);
+            else engine::Log::Error(std::string("ModResourceManager: the row has no text ") + name + ".");
+        };
+        text("序号", std::to_string(i));
+        text("Mod名称", entry->name.value_or(""));
+        text("Mod制作人", entry->producer.value_or(""));
+        engine::Node* logoNode = row->Find("ModLogo图片");
+        if (auto* logo = logoNode ? logoNode->GetComponent<engine::Image>() : nullptr) logo->SetSprite(entry->logo);
+        else engine::Log::Error("ModResourceManager: the row has no image ModLogo图片.");
+        Utility::SlideSwitch* slide = FirstSlideSwitch(*row);
+        if (!slide) {
+            engine::Log::Error("ModResourceManager: the row has no slide switch.");
+            continue;
+        }
+        std::weak_ptr<const void> life = LifeToken();
+        slide->onSlide.AddListener([this, life, entry](bool on) {
+            if (life.expired()) return;
+            if (on) {
+                engine::Log::Info("订阅了");
+                Subscribe(entry);
+            } else {
+                engine::Log::Info("被取消了");
+                Unsubscribe(entry);
+            }
+        });
+    }
+}
+
+void ModResourceManager::Subscribe(const Entry& mod) { subscribeMods.push_back(mod); }
+
+void ModResourceManager::Unsubscribe(const Entry& mod) {
+    auto pos = std::find(subscribeMods.begin(), subscribeMods.end(), mod);
+    if (pos != subscribeMods.end()) subscribeMods.erase(pos);
+}
+
+void ModResourceManager::UnifiedLoadingModDat() {
+    if (subscribeMods.empty()) {
+        engine::Log::Warning("No mods to load.");
+        return;
+    }
+    engine::Log::Info("订阅的mod个数：" + std::to_string(subscribeMods.size()));
+    const std::vector<Entry> mods = subscribeMods;  // an answer may not change what is walked
+    for (const Entry& mod : mods) {
+        if (!mod->name) {
+            engine::Log::Warning("Mod without a name is not applied: it has no folder.");
+            continue;
+        }
+        const std::string& name = *mod->name;
+        const std::string modFolder = (fs::path(ModFolder()) / name).string();
+        engine::Log::Info("Loading mod: " + name + " at path: " + modFolder);
+        std::error_code ec;
+        if (!fs::is_directory(modFolder, ec)) {
+            engine::Log::Error("Mod folder does not exist at: " + modFolder);
+            continue;
+        }
+        if (!ModPaths::ResolveInside(ModFolder(), modFolder)) {
+            engine::Log::Error("Mod folder leads out of the mod folder: " + modFolder);
+            continue;
+        }
+        if (!mod->type) continue;  // no kinds
+        for (ModType kind : *mod->type) {
+            switch (kind) {
+                case ModType::MusicPacks:
+                    ApplyMusicPack(mod, modFolder);
+                    break;
+                case ModType::ThemePacks:
+                case ModType::TypePacks:
+                    break;
+                default:
+                    engine::Log::Warning("Unsupported mod type: " + std::to_string(static_cast<int>(kind)) +
+                                         " for mod: " + name);
+            }
+        }
+    }
+}
+
+void ModResourceManager::ApplyMusicPack(const Entry& mod, const std::string& modFolder) {
+    const std::string name = mod->name.value_or("");
+    auto answer = [name](std::vector<Crooked> songs) {
+        auto& library = MusicData::Instance().songLibrary;
+        for (auto& song : songs) library.push_back(std::move(song));
+        engine::Log::Info("Song library loaded for mod: " + name);
+    };
+    try {
+        if (mod->crookedNames.empty()) {
+            answer({});  // a pack without songs still answers
+            return;
+        }
+        MusicLoad.LoadAll(mod->crookedNames, modFolder, false, answer);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Exception while loading music pack for mod: " + name + ". Exception: " + e.what());
+    }
+}
+
+}  // namespace Assets::Script::Mod::MusicPacks

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/json/Fields.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldBinding.h"
+#include "engine/ui/Sprite.h"
+#include "game/mods/ModInfo.h"
+#include "game/mods/ModLoad.h"
+#include "game/mods/MusicLoad.h"
+#include "game/state/PropertiesAssignment.h"
+
+namespace Assets::Script::Mod::MusicPacks {
+
+// The mod screen: asks for the storage permission, lists the mods of
+// <data dir>/mod as rows with a subscribe switch, and applies the subscribed
+// ones (music packs join the song library). Subscriptions last as long as
+// the screen.
+class ModResourceManager : public engine::Component {
+public:
+    static constexpr const char* ModPath = "mod";
+    static constexpr const char* kRowName = "mod";
+    // A logo file is refused above these sizes before it is decoded.
+    static constexpr std::uintmax_t kMaxLogoBytes = 4u * 1024 * 1024;
+    static constexpr int kMaxLogoSide = 2048;
+
+    using LogoCallback = std::function<void(engine::Sprite)>;
+    using Entry = std::shared_ptr<ModInfo>;
+
+    engine::NodeRef ModColumn;
+    engine::NodeRef ModGroup;
+
+    ::Assets::Script::Mod::MusicPacks::ModLoad ModLoad;
+    ::Assets::Script::Mod::MusicPacks::MusicLoad MusicLoad;
+    ::Assets::Script::Utility::PropertiesAssignment PropertiesAssignment;
+
+    std::vector<Entry> modInfos;
+    std::vector<Entry> subscribeMods;
+    bool isRendering = false;
+
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return std::make_tuple(Field("ModColumn", &ModResourceManager::ModColumn),
+                               Field("ModGroup", &ModResourceManager::ModGroup));
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnUserPermissioin();
+    void UnifiedLoadingModDat();
+    // Answers exactly once: the logo, or none (missing, outside the mod's
+    // folder, too large, not a picture). The file decodes on a worker thread.
+    engine::Routine ModImageLoad(std::string parentFolderPath, std::string imagePath, LogoCallback callback);
+
+    // <data dir>/mod.
+    static std::string ModFolder();
+
+private:
+    void InitModlIist();
+    void CheckIfAllImagesLoaded();
+    void RenderModList();
+    void Subscribe(const Entry& mod);
+    void Unsubscribe(const Entry& mod);
+    void ApplyMusicPack(const Entry& mod, const std::string& modFolder);
+
+    // One reading of the folder at a time; answers of an abandoned one are dropped.
+    bool reading_ = false;
+    uint64_t reading_id_ = 0;
+    std::size_t expected_ = 0;
+    std::size_t answered_ = 0;
+};
+
+}  // namespace Assets::Script::Mod::MusicPacks

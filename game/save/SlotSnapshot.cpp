@@ -1,0 +1,112 @@
+#include "game/save/SlotSnapshot.h"
+
+#include "engine/json/Fields.h"
+#include "game/save/FiniteValues.h"
+#include "game/save/SlotKeys.h"
+#include "game/state/ComicData.h"
+#include "game/state/EntityBooksData.h"
+#include "game/state/GamerData.h"
+#include "game/state/World_Data.h"
+#include "game/state/World_Timer.h"
+
+namespace Assets::Script::Save {
+
+using engine::json::Json;
+
+GamerSaveData GamerSaveData::From(const GameType& game) {
+    GamerSaveData data;
+    data.Avatar = game.Avatar;
+    data.Name = game.Name;
+    data.Fans = game.Fans;
+    data.Sex = game.Sex;
+    data.Attributes = game.Attributes;
+    data.Physical = game.Physical ? game.Physical->Value() : 0;
+    data.MaxPhysical = game.MaxPhysical;
+    data.characterStatus = game.characterStatus;
+    data.roleWorkStatus = game.roleWorkStatus;
+    return data;
+}
+
+namespace {
+
+// Each list entry is a copy: the slot owns its records.
+std::vector<std::shared_ptr<ComicType>> Copies(const std::vector<std::shared_ptr<ComicType>>& comics) {
+    std::vector<std::shared_ptr<ComicType>> copies;
+    copies.reserve(comics.size());
+    for (const auto& comic : comics) copies.push_back(std::make_shared<ComicType>(comic ? *comic : ComicType{}));
+    return copies;
+}
+
+}  // namespace
+
+std::optional<SlotSnapshot> SlotSnapshot::Capture() {
+    const auto& world = World::World_Data::Instance();
+    const auto& clock = World_Timer::Instance();
+    const auto& gamer = GamerData::Instance();
+    if (!world.Money || !world.knowledge || !clock.Timer || !gamer.Game.Physical) return std::nullopt;
+    SlotSnapshot s;
+    s.Money = world.Money->Value();
+    s.Konknowledge = world.knowledge->Value();
+    s.World_Timer.Timer = clock.Timer->Value();
+    s.GamerData = GamerSaveData::From(gamer.Game);
+    const auto& comics = ComicData::Instance();
+    if (comics.currentComic) s.CurrentComic = *comics.currentComic;
+    s.HistoryComic = Copies(comics.historyComic);
+    const auto& books = EntityBooksSystem::EntityBooksData::Instance();
+    s.WaitingSale = Copies(books.waitingSale);
+    s.SaleDatas = books.saleDatas;
+    s.SaveScore = books.scoreDatas;
+    return s;
+}
+
+engine::SaveStore::Values SlotSnapshot::ToValues() const {
+    using engine::json::Write;
+    Json current = Write(CurrentComic);
+    if (CurrentComic.name.empty()) current["name"] = nullptr;
+    engine::SaveStore::Values values;
+    values.reserve(SlotKeys::kCount);
+    values.emplace_back(SlotKeys::kMoney, Write(Money));
+    values.emplace_back(SlotKeys::kKnowledge, Write(Konknowledge));
+    values.emplace_back(SlotKeys::kTimer, Write(World_Timer));
+    values.emplace_back(SlotKeys::kGamer, Write(GamerData));
+    values.emplace_back(SlotKeys::kCurrentComic, std::move(current));
+    values.emplace_back(SlotKeys::kHistoryComic, Write(HistoryComic));
+    values.emplace_back(SlotKeys::kWaitingSale, Write(WaitingSale));
+    values.emplace_back(SlotKeys::kSaleDatas, Write(SaleDatas));
+    values.emplace_back(SlotKeys::kSaveScore, Write(SaveScore));
+    return values;
+}
+
+void SlotSnapshot::Install() const {
+    auto& world = World::World_Data::Instance();
+    world.Money = world._observable.Ref<float>(Money, "Money");
+    world.knowledge = world._observable.Ref<float>(Konknowledge, "knowledge");
+    auto& clock = World_Timer::Instance();
+    clock.Timer = clock._observable.Ref<std::string>(World_Timer.Timer, "Timer");
+    auto& gamer = GamerData::Instance();
+    auto& game = gamer.Game;
+    game.Avatar = GamerData.Avatar;
+    game.Name = GamerData.Name;
+    game.Fans = GamerData.Fans;
+    game.Sex = GamerData.Sex;
+    game.Attributes = GamerData.Attributes;
+    game.Physical = gamer._observable.Ref<float>(GamerData.Physical, "Physical");
+    game.MaxPhysical = GamerData.MaxPhysical;
+    game.characterStatus = GamerData.characterStatus;
+    game.roleWorkStatus = GamerData.roleWorkStatus;
+    auto& comics = ComicData::Instance();
+    comics.currentComic = std::make_shared<ComicType>(CurrentComic);
+    comics.historyComic = Copies(HistoryComic);
+    auto& books = EntityBooksSystem::EntityBooksData::Instance();
+    books.waitingSale = Copies(WaitingSale);
+    books.saleDatas = SaleDatas;
+    books.scoreDatas = SaveScore;
+}
+
+bool SlotSnapshot::AllFinite() const {
+    return FiniteValues::All(Money) && FiniteValues::All(Konknowledge) && FiniteValues::All(GamerData) &&
+           FiniteValues::All(CurrentComic) && FiniteValues::All(HistoryComic) && FiniteValues::All(WaitingSale) &&
+           FiniteValues::All(SaveScore);
+}
+
+}  // namespace Assets::Script::Save

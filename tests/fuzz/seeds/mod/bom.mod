@@ -1,0 +1,1 @@
+﻿{"name": "丙", "producer": null}

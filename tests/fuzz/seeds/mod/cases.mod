@@ -1,0 +1,1 @@
+{"Name": "乙", "TYPE": [1, "TypePacks", 7], "crookedNames": ["a", "../b"], "logoPath": "../../x.png"}
