@@ -534,6 +534,57 @@ def home(path, warm):
     save(img, path, (1080, 1920), colours=128)
 
 
+def _moon(img, cx, cy, r):
+    """A full moon lit from the upper left: a soft halo, a disc that darkens
+    towards its lower-right rim, soft grey seas and a few craters. Drawn at
+    four times its size on its own square, so the rim comes out smooth."""
+    img.alpha_composite(radial(img.width, img.height, (255, 238, 190, 60), (cx, cy), r * 2.6))
+    img.alpha_composite(radial(img.width, img.height, (255, 244, 214, 70), (cx, cy), r * 1.45))
+    k = 4
+    size = int(r * 2 * k) + 2 * k
+    c = size / 2
+    R = r * k
+    # Light falls off from a point up and to the left of the centre...
+    light = Image.radial_gradient("L").resize((int(R * 3.2),) * 2, Image.BICUBIC)
+    shading = Image.new("L", (size, size), 255)
+    shading.paste(light, (int(c - R * 0.45 - R * 1.6), int(c - R * 0.45 - R * 1.6)))
+    bright = Image.new("RGBA", (size, size), (255, 252, 236, 255))
+    dim = Image.new("RGBA", (size, size), (228, 216, 186, 255))
+    disc = Image.composite(dim, bright, shading.point(lambda v: min(255, v * 3 // 2)))
+    # ...and the whole rim darkens a little, as a ball's does.
+    limb = Image.new("L", (size, size), 0)
+    limb.paste(Image.radial_gradient("L").resize((int(2 * R),) * 2, Image.BICUBIC), (int(c - R), int(c - R)))
+    disc = Image.composite(Image.new("RGBA", (size, size), (206, 190, 154, 255)), disc,
+                           limb.point(lambda v: max(0, v - 100) * 3 // 2))
+    seas = Image.new("L", (size, size), 0)
+    d = ImageDraw.Draw(seas)
+    for fx, fy, fr in [(-0.32, -0.12, 0.3), (-0.05, 0.3, 0.22), (0.3, -0.3, 0.18), (0.05, -0.05, 0.16)]:
+        x, y, rr = c + fx * R, c + fy * R, fr * R
+        d.ellipse((x - rr, y - rr * 0.8, x + rr, y + rr * 0.8), fill=255)
+    seas = seas.filter(ImageFilter.GaussianBlur(R * 0.06)).point(lambda v: v * 2 // 5)
+    disc = Image.composite(Image.new("RGBA", (size, size), (176, 162, 134, 255)), disc, seas)
+    # Craters: a shadowed bowl, its far wall lit; both soft-edged.
+    shadow = Image.new("L", (size, size), 0)
+    lit = Image.new("L", (size, size), 0)
+    ds, dl = ImageDraw.Draw(shadow), ImageDraw.Draw(lit)
+    rnd = random.Random(77)
+    for _ in range(7):
+        a, dist = rnd.uniform(0, 2 * math.pi), rnd.uniform(0.15, 0.72) * R
+        x, y, rr = c + math.cos(a) * dist, c + math.sin(a) * dist, rnd.uniform(0.04, 0.08) * R
+        ds.ellipse((x - rr, y - rr, x + rr, y + rr), fill=110)
+        o = rr * 0.3
+        dl.ellipse((x - rr + o, y - rr + o, x + rr + o * 0.4, y + rr + o * 0.4), fill=0)
+        dl.arc((x - rr, y - rr, x + rr, y + rr), 10, 80, fill=150, width=max(1, int(rr * 0.35)))
+    soft = ImageFilter.GaussianBlur(R * 0.012)
+    disc = Image.composite(Image.new("RGBA", (size, size), (150, 136, 110, 255)), disc, shadow.filter(soft))
+    disc = Image.composite(Image.new("RGBA", (size, size), (255, 253, 242, 255)), disc, lit.filter(soft))
+    mask = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(mask).ellipse((c - R, c - R, c + R, c + R), fill=255)
+    disc.putalpha(mask)
+    disc = disc.resize((size // k, size // k), Image.LANCZOS)
+    img.alpha_composite(disc, (int(round(cx - c / k)), int(round(cy - c / k))))
+
+
 def wallpaper(path, c1, c2, index):
     w, h = 540, 960
     img = gradient(w, h, c1, c2, diagonal=index == 2)
@@ -541,10 +592,15 @@ def wallpaper(path, c1, c2, index):
     layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
     if index == 1:
+        # Stars drawn at four times the size, so they come out round.
+        stars = Image.new("RGBA", (w * 4, h * 4), (255, 255, 255, 0))
+        ds = ImageDraw.Draw(stars)
         for _ in range(160):
-            x, y, r = rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(0.5, 2.5)
-            d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 255, 255, rnd.randint(120, 255)))
-        d.ellipse((w * 0.55, h * 0.12, w * 0.8, h * 0.12 + w * 0.25), fill=(255, 248, 220, 240))
+            x, y, r = rnd.uniform(0, w) * 4, rnd.uniform(0, h) * 4, rnd.uniform(0.5, 2.5) * 4
+            ds.ellipse((x - r, y - r, x + r, y + r), fill=(255, 255, 255, rnd.randint(120, 255)))
+        img.alpha_composite(stars.resize((w, h), Image.LANCZOS))
+        layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        _moon(img, w * 0.675, h * 0.12 + w * 0.125, w * 0.125)
     elif index == 0:
         d.ellipse((w * 0.25, h * 0.45, w * 0.75, h * 0.45 + w * 0.5), fill=(255, 220, 120, 220))
         for k in range(4):
@@ -557,4 +613,6 @@ def wallpaper(path, c1, c2, index):
             pts = [(x + r * math.cos(a), y + r * math.sin(a)) for a in (0, 2.09, 4.19)]
             d.polygon(pts, fill=(255, 255, 255, rnd.randint(30, 90)))
     img.alpha_composite(layer)
-    save(img, path, (540, 960), colours=128)
+    # The night sky keeps every shade of the moon and its halo: a palette
+    # dithers them into specks (and the plain file is no bigger).
+    save(img, path, (540, 960), colours=None if index == 1 else 128)

@@ -91,6 +91,28 @@ def vertical_text(d, x, y, text, fnt, fill, stroke=0, stroke_fill=None, gap=1.05
         text_center(d, (x, y + k * step), ch, fnt, fill, stroke, stroke_fill)
 
 
+def _dithered(img, palette):
+    """Maps `img` onto the colours of `palette` with dithering. The mapping
+    searches a full table of 256 entries; a short palette leaves black ones
+    behind its end, which the dither picks in dark areas and which the file's
+    palette does not hold. Padding with copies of the first colour keeps every
+    index inside the palette (a copy never wins over its original)."""
+    n = len(palette.palette.palette) // 3
+    entries = palette.getpalette()[:n * 3]
+    palette.putpalette(entries + entries[:3] * (256 - n))
+    img = img.quantize(palette=palette, dither=Image.Dither.FLOYDSTEINBERG)
+    img.putpalette(entries)
+    return img
+
+
+def _check_palette_indices(img, rel):
+    """Strict readers refuse a pixel whose index is past the end of the palette."""
+    used = img.getextrema()[1]
+    size = len(img.palette.palette) // 3
+    if used >= size:
+        raise SystemExit("%s: palette index %d beyond its %d colours" % (rel, used, size))
+
+
 def save(img, rel, size, colours=None):
     """Scales down to `size` and writes assets/<rel>.png. Big pictures are
     reduced to a palette of `colours` (dithered) to keep the repo small."""
@@ -103,7 +125,8 @@ def save(img, rel, size, colours=None):
         if img.mode == "RGBA":
             img = img.quantize(colors=colours, method=Image.Quantize.FASTOCTREE)
         else:  # pick the palette first, then map onto it with dithering: no banding
-            palette = img.quantize(colors=colours, method=Image.Quantize.MEDIANCUT)
-            img = img.quantize(palette=palette, dither=Image.Dither.FLOYDSTEINBERG)
+            img = _dithered(img, img.quantize(colors=colours, method=Image.Quantize.MEDIANCUT))
+    if img.mode == "P":
+        _check_palette_indices(img, rel)
     img.save(out, optimize=True)
     print(rel, size[0], "x", size[1], os.path.getsize(out) // 1024, "KB")

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev
   libfontconfig-dev fontconfig fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev

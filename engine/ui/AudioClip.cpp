@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -50,22 +51,38 @@ bool AudioDevice::IsOpen() { return g_open; }
 
 namespace {
 
-// Why these bytes cannot become a clip before anything is decoded, if they cannot.
-std::string Refusal(const void* data, std::size_t size) {
+// Why these bytes, loaded under `name`, cannot become a clip before anything
+// is decoded, if they cannot.
+std::string Refusal(const void* data, std::size_t size, std::string_view name) {
     if (!AudioDevice::IsOpen()) return "no audio device";
     if (!data || size == 0) return "empty data";
     if (size > static_cast<std::size_t>(INT32_MAX)) return "file too large";
-    return {};
+    return CheckAudio(data, size, name).refusal;
 }
 
-Mix_Chunk* DecodeChunk(const void* data, std::size_t size, std::string* error) {
+// The one place sound bytes reach the mixer's decoder, and only once
+// CheckAudio let them through: it guesses formats and trusts sizes, so a
+// file it should not see never gets to it.
+Mix_Chunk* DecodeChunk(const void* data, std::size_t size, std::string_view name, std::string* error) {
+    std::string why = Refusal(data, size, name);
+    if (!why.empty()) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    }
     // The mixer's decoders load and share their backends without a lock, so
     // decodes from the worker threads and the main thread take turns here.
     static std::mutex decoding;
     std::lock_guard lock(decoding);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    // The stream stays ours: handed over, the mixer loses it when an MP3
+    // decoder refuses the bytes.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     if (!chunk && error) *error = Mix_GetError();
+    SDL_RWclose(rw);
     return chunk;
 }
 
@@ -95,16 +112,19 @@ Mix_Chunk* AudioClip::chunk() const {
 
 void AudioClip::DecodeOnce() const {
     if (chunk_ || encoded_.empty()) return;
-    std::string why = Refusal(encoded_.data(), encoded_.size());
-    if (why.empty()) chunk_ = DecodeChunk(encoded_.data(), encoded_.size(), &why);
-    if (!chunk_) Log::Error("Failed to load audio: " + name_ + " (" + why + ")");
+    std::string why;
+    chunk_ = DecodeChunk(encoded_.data(), encoded_.size(), name_, &why);
+    if (!chunk_) {
+        undecodable_ = true;
+        Log::Error("Failed to load audio: " + name_ + " (" + why + ")");
+    }
     std::vector<unsigned char>().swap(encoded_);  // the samples are all we need from now on
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const void* data, std::size_t size, std::string_view name,
-                                             std::string* error) {
-    std::string why = Refusal(data, size);
-    Mix_Chunk* chunk = why.empty() ? DecodeChunk(data, size, &why) : nullptr;
+                                             std::string* error, std::string_view fileName) {
+    std::string why;
+    Mix_Chunk* chunk = DecodeChunk(data, size, fileName.empty() ? name : fileName, &why);
     if (!chunk) {
         if (error) *error = std::move(why);
         return nullptr;
@@ -114,13 +134,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const void* data, std::size_t size,
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(const void* data, std::size_t size, std::string_view name) {
     AudioDevice::Ensure();
-    std::string why = Refusal(data, size);
+    std::string why = Refusal(data, size, name);
     if (why.empty()) {
         if (auto seconds = ReadAudioSeconds(data, size)) {
             const auto* b = static_cast<const unsigned char*>(data);
             return std::make_shared<AudioClip>(std::string(name), std::vector<unsigned char>(b, b + size), *seconds);
         }
     }
+    // Refused bytes are refused again there, before any decoder, with the same reason.
     auto clip = Decode(data, size, name, &why);
     if (!clip) Log::Error("Failed to load audio: " + std::string(name) + " (" + why + ")");
     return clip;
@@ -133,7 +154,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& 
         return nullptr;
     }
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromBytes(bytes.data(), bytes.size(), file.filename().replace_extension().string());
+    return LoadFromBytes(bytes.data(), bytes.size(), file.filename().string());
 }
 
 }  // namespace engine

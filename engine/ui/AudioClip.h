@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -31,15 +32,21 @@ public:
     // The samples, decoded on the first call (once, from any thread). Null when
     // the file will not decode (logged once) or there is no audio device.
     Mix_Chunk* chunk() const;
+    // True once chunk() was asked for and the file would not decode: such a
+    // clip is skipped where it is played. A clip without a file is not.
+    bool undecodable() const { return undecodable_; }
 
     // Loads a whole file (OGG, WAV, MP3). Null, with the file's name in the log,
-    // when it is missing or not audio. OGG and WAV decode on first use.
+    // when it is missing, not audio or refused by CheckAudio (the extension of
+    // the file or of `name` says the format). OGG and WAV whose header gives
+    // their length decode on first use.
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     static std::shared_ptr<AudioClip> LoadFromBytes(const void* data, std::size_t size, std::string_view name);
     // Decodes now, without logging: a failure leaves its reason in *error.
+    // `fileName`, when given, says the format instead of `name`.
     // Safe off the main thread once the device is open.
     static std::shared_ptr<AudioClip> Decode(const void* data, std::size_t size, std::string_view name,
-                                             std::string* error);
+                                             std::string* error, std::string_view fileName = {});
 
 private:
     void DecodeOnce() const;
@@ -47,6 +54,7 @@ private:
     std::string name_;
     mutable std::once_flag once_;
     mutable Mix_Chunk* chunk_ = nullptr;
+    mutable std::atomic<bool> undecodable_{false};
     mutable std::vector<unsigned char> encoded_;
     double lengthSeconds_ = 0;
 };

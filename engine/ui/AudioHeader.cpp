@@ -1,7 +1,10 @@
 #include "engine/ui/AudioHeader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -15,8 +18,17 @@ uint64_t Le(const unsigned char* p, int bytes) {
 
 constexpr std::size_t kOggPageHeader = 27;  // up to the segment count
 
+bool IsOgg(const unsigned char* b, std::size_t n) { return n >= 4 && std::memcmp(b, "OggS", 4) == 0; }
+bool IsWav(const unsigned char* b, std::size_t n) {
+    return n >= 12 && std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0;
+}
+// An ID3v2 tag, or the sync word of an MPEG audio layer III frame.
+bool IsMp3(const unsigned char* b, std::size_t n) {
+    return n >= 3 && (std::memcmp(b, "ID3", 3) == 0 || (b[0] == 0xff && (b[1] & 0xe6) == 0xe2));
+}
+
 std::optional<double> OggVorbisSeconds(const unsigned char* b, std::size_t n) {
-    if (n < kOggPageHeader || std::memcmp(b, "OggS", 4) != 0 || b[4] != 0 || !(b[5] & 0x02)) return std::nullopt;
+    if (n < kOggPageHeader || !IsOgg(b, n) || b[4] != 0 || !(b[5] & 0x02)) return std::nullopt;
     const uint64_t serial = Le(b + 14, 4);
     const std::size_t packet = kOggPageHeader + b[26];
     // \x01 "vorbis", version (0), channels, sample rate
@@ -37,36 +49,61 @@ std::optional<double> OggVorbisSeconds(const unsigned char* b, std::size_t n) {
     return std::nullopt;
 }
 
-std::optional<double> WavSeconds(const unsigned char* b, std::size_t n) {
-    if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return std::nullopt;
+// What the chunks of a WAV file say, walked up to the sample data.
+struct WavChunks {
+    std::string fault;        // why the chunks cannot be trusted; empty when they can
+    bool plain = false;       // PCM or float samples, one frame a block
     uint64_t rate = 0, blockAlign = 0;
+    uint64_t dataBytes = 0;   // 0: no data chunk
+};
+
+WavChunks ReadWavChunks(const unsigned char* b, std::size_t n) {
+    WavChunks w;
     for (std::size_t at = 12; at + 8 <= n;) {
         const uint64_t length = Le(b + at + 4, 4);
         const unsigned char* body = b + at + 8;
         const std::size_t left = n - (at + 8);
-        if (std::memcmp(b + at, "fmt ", 4) == 0) {
-            if (length < 16 || left < 16) return std::nullopt;
+        const bool data = std::memcmp(b + at, "data", 4) == 0;
+        if (length > left) {
+            w.fault = std::string(data ? "data chunk" : "chunk") + " claims " + std::to_string(length) +
+                      " bytes, more than the file holds";
+            return w;
+        }
+        if (std::memcmp(b + at, "fmt ", 4) == 0 && length >= 16) {
             const uint64_t format = Le(body, 2);
             // Plain samples only: in compressed formats a block holds many frames.
-            const bool plain = format == 1 || format == 3 || format == 6 || format == 7 ||
-                               (format == 0xfffe && length >= 26 && left >= 26 &&
-                                (Le(body + 24, 2) == 1 || Le(body + 24, 2) == 3));
-            if (!plain || Le(body + 2, 2) == 0) return std::nullopt;
-            rate = Le(body + 4, 4);
-            blockAlign = Le(body + 12, 2);
-            if (rate == 0 || blockAlign == 0) return std::nullopt;
-        } else if (std::memcmp(b + at, "data", 4) == 0) {
-            if (rate == 0) return std::nullopt;  // samples before their format
-            // A writer that never came back to fill the size in leaves it too big.
-            const uint64_t bytes = length < left ? length : left;
-            const uint64_t frames = bytes / blockAlign;
-            if (frames == 0) return std::nullopt;
-            return static_cast<double>(frames) / static_cast<double>(rate);
+            w.plain = (format == 1 || format == 3 || format == 6 || format == 7 ||
+                       (format == 0xfffe && length >= 26 && (Le(body + 24, 2) == 1 || Le(body + 24, 2) == 3))) &&
+                      Le(body + 2, 2) != 0;
+            w.rate = Le(body + 4, 4);
+            w.blockAlign = Le(body + 12, 2);
+        } else if (data) {
+            if (length > kMaxWavDataBytes)
+                w.fault = "data chunk claims " + std::to_string(length) + " bytes, more than a sound may take";
+            w.dataBytes = length;
+            return w;  // samples before their format are the decoder's to refuse
         }
-        if (length > left) return std::nullopt;
         at += 8 + length + (length & 1);  // chunks are padded to even sizes
     }
-    return std::nullopt;
+    return w;
+}
+
+std::optional<double> WavSeconds(const unsigned char* b, std::size_t n) {
+    if (!IsWav(b, n)) return std::nullopt;
+    const WavChunks w = ReadWavChunks(b, n);
+    if (!w.fault.empty() || !w.plain || w.rate == 0 || w.blockAlign == 0) return std::nullopt;
+    const uint64_t frames = w.dataBytes / w.blockAlign;
+    if (frames == 0) return std::nullopt;
+    return static_cast<double>(frames) / static_cast<double>(w.rate);
+}
+
+const char* FormatName(AudioFormat f) {
+    switch (f) {
+        case AudioFormat::Ogg: return "OGG";
+        case AudioFormat::Wav: return "WAV";
+        case AudioFormat::Mp3: return "MP3";
+    }
+    return "?";
 }
 
 }  // namespace
@@ -76,6 +113,38 @@ std::optional<double> ReadAudioSeconds(const void* data, std::size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);
     if (auto ogg = OggVorbisSeconds(b, size)) return ogg;
     return WavSeconds(b, size);
+}
+
+AudioCheck CheckAudio(const void* data, std::size_t size, std::string_view fileName) {
+    std::string ext = std::filesystem::path(std::string(fileName)).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::optional<AudioFormat> named;
+    if (ext == ".ogg") named = AudioFormat::Ogg;
+    else if (ext == ".wav") named = AudioFormat::Wav;
+    else if (ext == ".mp3") named = AudioFormat::Mp3;
+    else if (!ext.empty()) return {std::nullopt, "its name says neither OGG, WAV nor MP3"};
+
+    const auto* b = static_cast<const unsigned char*>(data);
+    std::optional<AudioFormat> format;
+    if (!b) format = std::nullopt;
+    else if (IsOgg(b, size)) format = AudioFormat::Ogg;
+    else if (IsWav(b, size)) format = AudioFormat::Wav;
+    else if (IsMp3(b, size)) format = AudioFormat::Mp3;
+    if (!format) return {std::nullopt, "not an OGG, WAV or MP3 sound"};
+    if (named && *named != *format)
+        return {std::nullopt, std::string(*format == AudioFormat::Wav ? "a " : "an ") + FormatName(*format) +
+                                  " sound named as " + FormatName(*named)};
+    if (*format == AudioFormat::Wav) {
+        const WavChunks w = ReadWavChunks(b, size);
+        if (!w.fault.empty()) return {std::nullopt, "a WAV whose " + w.fault};
+    }
+    if (auto seconds = ReadAudioSeconds(data, size); seconds && *seconds > kMaxAudioSeconds) {
+        // A granule position may claim up to 2^64 samples: more than a long long of seconds.
+        const double shown = std::min(*seconds, 1e15);
+        return {std::nullopt, "declares " + std::to_string(static_cast<long long>(shown)) +
+                                  " seconds, longer than the game plays"};
+    }
+    return {format, {}};
 }
 
 }  // namespace engine

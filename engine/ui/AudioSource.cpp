@@ -24,10 +24,15 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     Stop();
     if (!clip) return;
+    // A clip whose samples do not decode (logged once, by the clip) is passed
+    // over: it does not play, so whoever waits for its end moves on at once.
+    // Without any audio device, or without a file, a clip keeps its time silently.
+    const bool device = AudioDevice::Ensure();
+    if (device && !clip->chunk() && clip->undecodable()) return;
     playing_ = true;
     playingClip_ = clip;
     startedMs_ = NowMs();
-    if (AudioDevice::Ensure() && clip->chunk()) {
+    if (device && clip->chunk()) {
         channel_ = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
         if (channel_ >= 0) AudioGroups::Track(channel_, output, volume);
     }

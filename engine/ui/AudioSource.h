@@ -12,7 +12,8 @@ namespace engine {
 // "Soundffect" whose volume the mixer's parameters set. isPlaying() follows
 // the engine clock (a clip of 3 s started at t plays until t + 3 s unless
 // looped or stopped), so it behaves the same with a real sound card, a silent
-// one and a manual clock in tests. With no clip, Play() plays nothing.
+// one and a manual clock in tests. With no clip, or one whose samples do
+// not decode, Play() plays nothing.
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;

@@ -1,7 +1,9 @@
 #include "engine/ui/ImageHeader.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -12,18 +14,18 @@ uint32_t Be32(const unsigned char* p) {
 }
 uint32_t Be16(const unsigned char* p) { return uint32_t{p[0]} << 8 | uint32_t{p[1]}; }
 
-std::optional<ImageSize> Sized(uint32_t w, uint32_t h) {
+std::optional<ImageHeader> Sized(ImageFormat format, uint32_t w, uint32_t h) {
     // PNG allows up to 2^31-1; anything of zero size is not a picture.
     if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
-    return ImageSize{static_cast<int>(w), static_cast<int>(h)};
+    return ImageHeader{format, ImageSize{static_cast<int>(w), static_cast<int>(h)}};
 }
 
-std::optional<ImageSize> PngSize(const unsigned char* b, std::size_t n) {
+std::optional<ImageHeader> PngHeader(const unsigned char* b, std::size_t n) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (n < 33 || std::memcmp(b, kSignature, 8) != 0) return std::nullopt;
     // IHDR must come first and is always 13 bytes long.
     if (Be32(b + 8) != 13 || std::memcmp(b + 12, "IHDR", 4) != 0) return std::nullopt;
-    return Sized(Be32(b + 16), Be32(b + 20));
+    return Sized(ImageFormat::Png, Be32(b + 16), Be32(b + 20));
 }
 
 bool IsFrameHeader(unsigned char marker) {
@@ -31,7 +33,7 @@ bool IsFrameHeader(unsigned char marker) {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
-std::optional<ImageSize> JpegSize(const unsigned char* b, std::size_t n) {
+std::optional<ImageHeader> JpegHeader(const unsigned char* b, std::size_t n) {
     if (n < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
     std::size_t i = 2;
     while (i + 1 < n) {
@@ -48,20 +50,53 @@ std::optional<ImageSize> JpegSize(const unsigned char* b, std::size_t n) {
         if (length < 2) return std::nullopt;
         if (IsFrameHeader(marker)) {
             if (length < 7 || i + 9 > n) return std::nullopt;
-            return Sized(Be16(b + i + 7), Be16(b + i + 5));  // height 0 (set later by DNL) is refused
+            return Sized(ImageFormat::Jpeg, Be16(b + i + 7), Be16(b + i + 5));  // height 0 (set later by DNL) is refused
         }
         i += 2 + length;
     }
     return std::nullopt;
 }
 
+const char* FormatName(ImageFormat f) { return f == ImageFormat::Png ? "PNG" : "JPEG"; }
+
+// What the file name's extension says; `known` is false for an extension
+// that names some other format.
+struct NamedFormat {
+    bool known = true;
+    std::optional<ImageFormat> format;  // none: the name does not say
+};
+
+NamedFormat FormatOfName(std::string_view fileName) {
+    std::string ext = std::filesystem::path(std::string(fileName)).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext.empty()) return {};
+    if (ext == ".png") return {true, ImageFormat::Png};
+    if (ext == ".jpg" || ext == ".jpeg") return {true, ImageFormat::Jpeg};
+    return {false, std::nullopt};
+}
+
 }  // namespace
 
-std::optional<ImageSize> ReadImageSize(const void* data, std::size_t size) {
+std::optional<ImageHeader> ReadImageHeader(const void* data, std::size_t size) {
     if (!data) return std::nullopt;
     const auto* b = static_cast<const unsigned char*>(data);
-    if (auto png = PngSize(b, size)) return png;
-    return JpegSize(b, size);
+    if (auto png = PngHeader(b, size)) return png;
+    return JpegHeader(b, size);
+}
+
+ImageCheck CheckImage(const void* data, std::size_t size, std::string_view fileName) {
+    const NamedFormat named = FormatOfName(fileName);
+    if (!named.known) return {std::nullopt, "its name says neither PNG nor JPEG"};
+    auto header = ReadImageHeader(data, size);
+    if (!header) return {std::nullopt, "not a PNG or JPEG picture"};
+    if (named.format && *named.format != header->format)
+        return {std::nullopt, std::string("a ") + FormatName(header->format) + " picture named as " +
+                                  FormatName(*named.format)};
+    const auto [w, h] = header->size;
+    if (w > kMaxImageSide || h > kMaxImageSide || std::int64_t{w} * h * 4 > kMaxImagePixelBytes)
+        return {std::nullopt, "declares " + std::to_string(w) + "x" + std::to_string(h) +
+                                  " pixels, more than the game draws"};
+    return {header, {}};
 }
 
 }  // namespace engine

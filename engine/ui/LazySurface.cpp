@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "engine/ui/ImageHeader.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -50,8 +51,18 @@ SDL_Surface* LazySurface::Decode(const void* data, std::size_t size) {
         SDL_SetError("no image data");
         return nullptr;
     }
+    // Only a PNG or JPEG of a size we can draw reaches the decoder, and only
+    // the decoder of its own format: the library's guessing loaders are never
+    // handed a file to sniff.
+    const ImageCheck check = CheckImage(data, size, {});
+    if (!check.header) {
+        SDL_SetError("%s", check.refusal.c_str());
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!rw) return nullptr;
+    SDL_Surface* raw = check.header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!raw) return nullptr;
     // Every sprite gets the same pixel layout for the fill and tint code.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

@@ -31,8 +31,8 @@ public:
     operator SDL_Surface*() const { return get(); }
     SDL_Surface* operator->() const { return get(); }
 
-    // Decodes an image file to RGBA32 now; null (reason in IMG_GetError) when it
-    // will not decode.
+    // Decodes a PNG or JPEG to RGBA32 now; null (reason in IMG_GetError) when it
+    // will not decode or CheckImage refuses it.
     static SDL_Surface* Decode(const void* data, std::size_t size);
 
 private:

@@ -69,7 +69,7 @@ Result Decode(const std::filesystem::path& path) {
     if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path.string(), nullptr};
     std::string why;
     std::string name = path.filename().replace_extension().string();
-    AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why);
+    AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why, path.filename().string());
     if (!clip) return {RequestOutcome::DataProcessingError, "Failed to decode audio data: " + why, nullptr};
     return {RequestOutcome::Success, "", std::move(clip)};
 }

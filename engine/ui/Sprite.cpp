@@ -1,7 +1,6 @@
 #include "engine/ui/Sprite.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <climits>
 #include <fstream>
@@ -17,28 +16,23 @@ namespace engine {
 
 namespace {
 
-// The one way in for every loader: a file whose header reads waits encoded
-// for its first use; anything else is decoded now, as it always was.
-Sprite FromEncoded(std::vector<unsigned char> bytes, std::string name) {
+// The one way in for every loader: a picture its name allows and whose size
+// the game can draw waits encoded for its first use; anything else is refused
+// here, before a decoder sees it. `fileName` says the format (see CheckImage).
+Sprite FromEncoded(std::vector<unsigned char> bytes, std::string name, std::string_view fileName) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         Log::Error("Failed to load image: " + name);
         return nullptr;
     }
-    auto sprite = std::make_shared<SpriteData>();
-    if (auto size = ReadImageSize(bytes.data(), bytes.size())) {
-        sprite->width = size->width;
-        sprite->height = size->height;
-        sprite->surface.Defer(std::move(bytes), name);
-    } else {
-        SDL_Surface* rgba = LazySurface::Decode(bytes.data(), bytes.size());
-        if (!rgba) {
-            Log::Error("Failed to load image: " + name + " (" + IMG_GetError() + ")");
-            return nullptr;
-        }
-        sprite->width = rgba->w;
-        sprite->height = rgba->h;
-        sprite->surface = rgba;
+    const ImageCheck check = CheckImage(bytes.data(), bytes.size(), fileName);
+    if (!check.header) {
+        Log::Error("Failed to load image: " + name + " (" + check.refusal + ")");
+        return nullptr;
     }
+    auto sprite = std::make_shared<SpriteData>();
+    sprite->width = check.header->size.width;
+    sprite->height = check.header->size.height;
+    sprite->surface.Defer(std::move(bytes), name);
     sprite->path = std::move(name);
     return sprite;
 }
@@ -68,7 +62,7 @@ Sprite LoadSpriteFromBytes(const void* data, std::size_t size, std::string_view 
         return nullptr;
     }
     const auto* b = static_cast<const unsigned char*>(data);
-    return FromEncoded(std::vector<unsigned char>(b, b + size), std::string(name));
+    return FromEncoded(std::vector<unsigned char>(b, b + size), std::string(name), name);
 }
 
 Sprite LoadSpriteFromFile(const std::filesystem::path& file) {
@@ -77,18 +71,20 @@ Sprite LoadSpriteFromFile(const std::filesystem::path& file) {
         Log::Error("Failed to load image: " + file.string());
         return nullptr;
     }
-    return FromEncoded(std::move(*bytes), file.string());
+    return FromEncoded(std::move(*bytes), file.string(), file.filename().string());
 }
 
-Sprite LoadSprite(std::string_view assetPath) {
-    const AssetEntry* entry = Resources::Instance().Find(assetPath, AssetKind::Image);
+Sprite LoadSprite(std::string_view assetPath) { return LoadSprite(assetPath, Resources::Instance()); }
+
+Sprite LoadSprite(std::string_view assetPath, const Resources& from) {
+    const AssetEntry* entry = from.Find(assetPath, AssetKind::Image);
     auto bytes = entry ? ReadFile(entry->file) : std::nullopt;
     // Named by the asset path: that is what logs and saves speak of.
     if (!bytes) {
         Log::Error("Failed to load image: " + std::string(assetPath));
         return nullptr;
     }
-    return FromEncoded(std::move(*bytes), std::string(assetPath));
+    return FromEncoded(std::move(*bytes), std::string(assetPath), entry->file.filename().string());
 }
 
 Sprite SolidSprite(int width, int height, uint32_t rgba) {

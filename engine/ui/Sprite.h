@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Resources;
+
 // An image. Its size is known from the moment it loads; the pixels (an SDL
 // surface, 32-bit RGBA, owned by the sprite) are decoded the first time
 // something reads `surface`, so loading a folder of pictures costs little
@@ -27,15 +29,22 @@ struct SpriteData {
 
 using Sprite = std::shared_ptr<const SpriteData>;
 
+// Every loader reads only the header: a PNG or JPEG (in the format its file
+// name says) keeps its file until first use; anything else, or a picture
+// larger than the game draws (see CheckImage), is refused with a
+// "Failed to load image: <name> (<why>)" error and gives null, so the
+// caller draws the placeholder.
+//
 // Loads an image asset by its relative "/" path without extension through
-// the asset index. Null, with a "Failed to load image: <path>" error logged,
-// when it is missing or unreadable. A PNG or JPEG whose header reads is kept
-// encoded until first use; any other format is decoded at once.
+// the asset index (the shared one, or `from`). Null, with a "Failed to load
+// image: <path>" error logged, when it is missing or unreadable.
 Sprite LoadSprite(std::string_view assetPath);
-// Loads an image file (PNG, JPEG, ...) straight from disk, e.g. a mod's
-// picture named by a file URL. Null with a logged error when unreadable.
+Sprite LoadSprite(std::string_view assetPath, const Resources& from);
+// Loads an image file straight from disk, e.g. a mod's picture named by a
+// file URL. Null with a logged error when unreadable.
 Sprite LoadSpriteFromFile(const std::filesystem::path& file);
-// Loads an image from encoded bytes in memory; `name` is for the log.
+// Loads an image from encoded bytes in memory; `name` is for the log, and its
+// extension, if it has one, says the format.
 Sprite LoadSpriteFromBytes(const void* data, std::size_t size, std::string_view name);
 // The stand-in drawn where an image is missing: a small magenta/black check.
 // The same object every call.

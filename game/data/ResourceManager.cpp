@@ -8,12 +8,7 @@ ResourceManager& ResourceManager::Instance() { return engine::Instance<ResourceM
 void ResourceManager::Awake() { engine::ClaimInstance(*this, /*survivesLoads=*/false); }
 
 ResourceManager::Texture ResourceManager::LoadTexture(const std::string& path) {
-    auto bytes = Store().ReadBytes(path, engine::AssetKind::Image);
-    if (!bytes) {
-        engine::Log::Error("Failed to load image: " + path);
-        return nullptr;
-    }
-    return engine::LoadSpriteFromBytes(bytes->data(), bytes->size(), path);  // logs its own failure
+    return engine::LoadSprite(path, Store());  // logs its own failure
 }
 
 void ResourceManager::LoadImageAsync(const std::string& path, const std::function<void(Texture)>& onComplete) {

@@ -56,8 +56,9 @@ LogoResult ReadLogo(fs::path file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() > ModResourceManager::kMaxLogoBytes) return {nullptr, "the file grew while read: " + file.string()};
-    const auto declared = engine::ReadImageSize(bytes.data(), bytes.size());
-    if (!declared) return {nullptr, "not a PNG or JPEG picture: " + file.string()};
+    const auto header = engine::ReadImageHeader(bytes.data(), bytes.size());
+    if (!header) return {nullptr, "not a PNG or JPEG picture: " + file.string()};
+    const auto* declared = &header->size;
     if (declared->width <= 0 || declared->height <= 0 || declared->width > ModResourceManager::kMaxLogoSide ||
         declared->height > ModResourceManager::kMaxLogoSide)
         return {nullptr, "the picture is too large (" + std::to_string(declared->width) + "x" +

@@ -108,7 +108,8 @@ TEST_F(LazyAudioClip, HeadersGiveTheLengthWithoutDecoding) {
     const Case cases[] = {
         {"wav stereo", Wav(22050, 2, 11025), 0.5},
         {"wav with an odd chunk before fmt", oddChunk, 0.1},
-        {"wav whose data size was never filled in", sizeNeverFilled, 0.5},
+        // A data size past the end of the file is what a sound bomb looks like.
+        {"wav whose data chunk claims more than the file", sizeNeverFilled, std::nullopt},
         {"wav of compressed blocks", Wav(22050, 2, 100, 2), std::nullopt},
         {"wav with samples before the format", Wav(22050, 2, 100, 1, true), std::nullopt},
         {"wav without samples", Wav(22050, 2, 0), std::nullopt},
@@ -141,7 +142,7 @@ TEST_F(LazyAudioClip, OggAndWavKnowTheirLengthAndDecodeOnFirstRequest) {
     EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
 
-TEST_F(LazyAudioClip, ASongThatWillNotDecodeIsLoggedOnceAtFirstPlayAndStillTimesItsLength) {
+TEST_F(LazyAudioClip, ASongThatWillNotDecodeIsLoggedOnceAtFirstPlayAndSkipped) {
     const Bytes b = BrokenSong();
     auto clip = AudioClip::LoadFromBytes(b.data(), b.size(), "Music packs/甲包/坏");
     ASSERT_TRUE(clip);
@@ -153,13 +154,10 @@ TEST_F(LazyAudioClip, ASongThatWillNotDecodeIsLoggedOnceAtFirstPlayAndStillTimes
     auto root = Node::NewRoot("Root");
     auto& source = root->AddChild("Music").AddComponent<AudioSource>();
     source.clip = clip;
-    source.Play();  // silent, but timed like any other song
-    EXPECT_TRUE(source.isPlaying());
-    clock.Set(clock.NowMs() + static_cast<int64_t>(clip->length() * 1000) - 50);
-    EXPECT_TRUE(source.isPlaying());
-    clock.Set(clock.NowMs() + 100);
+    source.Play();  // nothing plays: whoever waits for its end moves on at once
     EXPECT_FALSE(source.isPlaying());
     source.Play();
+    EXPECT_FALSE(source.isPlaying());
     source.Stop();
     InstallClock(nullptr);
     EXPECT_EQ(clip->chunk(), nullptr);

@@ -81,11 +81,11 @@ TEST(LazySprite, HeadersGiveTheSizeWithoutDecoding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto size = ReadImageSize(c.bytes.data(), c.bytes.size());
-        ASSERT_EQ(size.has_value(), c.size.has_value());
-        if (size) {
-            EXPECT_EQ(size->width, c.size->width);
-            EXPECT_EQ(size->height, c.size->height);
+        auto header = ReadImageHeader(c.bytes.data(), c.bytes.size());
+        ASSERT_EQ(header.has_value(), c.size.has_value());
+        if (header) {
+            EXPECT_EQ(header->size.width, c.size->width);
+            EXPECT_EQ(header->size.height, c.size->height);
         }
     }
 }
