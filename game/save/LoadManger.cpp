@@ -18,6 +18,7 @@
 #include "game/save/SlotReader.h"
 #include "game/shell/Rendar_Physical.h"
 #include "game/shell/Rendar_World_Data.h"
+#include "game/shell/Render_Toggle_stamina.h"
 #include "game/shell/RenderMainInterface.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
@@ -106,6 +107,8 @@ void LoadManger::RedrawHud() {
         bar->RenderStaminaBar(nullptr, bar->HealthText.get(), stamina->Value());
     if (auto* clock = engine::SceneManager::FindComponent<GameTimer>()) clock->UpdateUIText();
     if (auto* home = engine::SceneManager::FindComponent<Rendering::RenderMainInterface>()) home->ShowHomePicture();
+    // The restore removed any recovery, so the switch shows work again.
+    if (auto* toggle = engine::SceneManager::FindComponent<Rendering::Render_Toggle_stamina>()) toggle->ShowWorking();
 }
 
 void LoadManger::LoadComicPanel() {

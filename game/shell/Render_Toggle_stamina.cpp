@@ -42,6 +42,11 @@ void Render_Toggle_stamina::RenderToggleStamina() {
     if (!(startText && startText->text() == kPublishingStage)) gameTimer->StartTimer(kOutlineTimer);
 }
 
+void Render_Toggle_stamina::ShowWorking() {
+    toggleIndex = 0;
+    if (images.size() >= 2 && images[0] && images[1]) ShowFace(0, 1);
+}
+
 void Render_Toggle_stamina::OnDestroy() {
     // No recovery runs on once the hub is gone.
     if (gameTimer && gameTimer->IsTimerExist(::Physical::kRecoveryTimer)) {

@@ -35,6 +35,9 @@ public:
     void OnDestroy() override;
 
     void RenderToggleStamina();
+    // Back on the work face without touching a timer: a restored game has
+    // no recovery running.
+    void ShowWorking();
     int ToggleIndex() const { return toggleIndex; }
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BarChart.h"
 #include "game/production/Render_Audit_Region.h"
+#include "game/shell/Render_Toggle_stamina.h"
 #include "engine/ui/Image.h"
 #include "game/rules/E_BookScore.h"
 #include "game/state/EntityBooksData.h"
@@ -193,6 +194,29 @@ TEST_F(SlotRestoreTest, ARestoreDuringAnOutlineLeavesNoOldTimerTicking) {
     EXPECT_EQ(old->Progress, oldProgress) << "the old outline ticks no more";
     EXPECT_EQ(Comic().Progress, 30) << "the restored outline waits for its own start";
     EXPECT_EQ(Player().Physical->Value(), stamina);
+}
+
+// A restore made while resting ends the rest: the switch shows work and one
+// press rests again.
+TEST_F(SlotRestoreTest, ARestoreDuringARestShowsTheWorkFaceAndTheSwitchStillWorks) {
+    auto* toggle = engine::SceneManager::FindComponent<Assets::Script::Rendering::Render_Toggle_stamina>();
+    ASSERT_TRUE(toggle);
+    ASSERT_GE(toggle->images.size(), 2u);
+    Player().Physical->Value(40);
+    toggle->RenderToggleStamina();
+    ASSERT_EQ(toggle->ToggleIndex(), 1);
+    ASSERT_TRUE(TimerManager::Instance().IsTimerExist("AutomaticRecovery"));
+
+    ASSERT_TRUE(Restore(SlotWithComic([](ComicType& c) { c.Progress = 30; })));
+    EXPECT_FALSE(TimerManager::Instance().IsTimerExist("AutomaticRecovery"));
+    EXPECT_EQ(toggle->ToggleIndex(), 0);
+    EXPECT_TRUE(toggle->images[0]->node()->activeInHierarchy());
+    EXPECT_FALSE(toggle->images[1]->node()->activeInHierarchy());
+
+    toggle->RenderToggleStamina();
+    EXPECT_EQ(toggle->ToggleIndex(), 1);
+    EXPECT_TRUE(toggle->images[1]->node()->activeInHierarchy());
+    EXPECT_TRUE(TimerManager::Instance().IsTimerExist("AutomaticRecovery"));
 }
 
 struct Refusal {
