@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Shots.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
@@ -73,11 +74,7 @@ protected:
     static std::vector<float>& Ratings() { return Comic().signingPhysicalComicBook.scores; }
     static std::size_t Queued() { return EntityBooksData::Instance().waitingSale.size(); }
 
-    void Shot(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "hub_road_shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
-    }
+    void Shot(const std::string& name) { testsupport::ShotInTemp(*driver_, "hub_road_shots", name); }
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
         return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }

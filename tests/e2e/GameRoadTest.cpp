@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -16,12 +17,7 @@
 namespace {
 
 
-void Shot(engine::testing::Driver& d, const char* name) {
-    const char* dir = std::getenv("GAME_SHOTS_DIR");
-    if (dir && *dir) {
-        EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
-    }
-}
+void Shot(engine::testing::Driver& d, const char* name) { testsupport::ShotIfAsked(d, "GAME_SHOTS_DIR", name); }
 
 const ComicType& Comic() { return *ComicData::Instance().currentComic; }
 

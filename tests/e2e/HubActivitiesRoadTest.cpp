@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Shots.h"
 #include "engine/render/InputRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -33,12 +34,7 @@ using Assets::Script::World::World_Data;
 using engine::testing::Driver;
 using shellroad::Widget;
 
-void Shot(Driver& d, const char* name) {
-    const char* dir = std::getenv("HUB_SHOTS_DIR");
-    if (dir && *dir) {
-        EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
-    }
-}
+void Shot(Driver& d, const char* name) { testsupport::ShotIfAsked(d, "HUB_SHOTS_DIR", name); }
 
 float Money() { return World_Data::Instance().Money->Value(); }
 float Knowledge() { return World_Data::Instance().knowledge->Value(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
@@ -107,11 +108,7 @@ protected:
         ASSERT_TRUE(driver_->click("CoverButton"));
         ASSERT_TRUE(driver_->click("TileTemplate"));  // the first tile
     }
-    void Shot(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "production_shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
-    }
+    void Shot(const std::string& name) { testsupport::ShotInTemp(*driver_, "production_shots", name); }
 
     std::unique_ptr<engine::testing::Driver> driver_;
     engine::ScriptedRng rng_;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
@@ -87,11 +88,7 @@ protected:
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     static float Money() { return Assets::Script::World::World_Data::Instance().Money->Value(); }
 
-    void Shot(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "road_shots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(driver_->screenshot((dir / (name + ".png")).string()));
-    }
+    void Shot(const std::string& name) { testsupport::ShotInTemp(*driver_, "road_shots", name); }
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs, int64_t stepMs = 300) {
         return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }

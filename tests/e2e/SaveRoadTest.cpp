@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/Shots.h"
 #include "engine/io/TempDir.h"
 #include "engine/json/Fields.h"
 #include "engine/save/AppData.h"
@@ -25,10 +26,7 @@ namespace {
 using engine::SceneManager;
 using engine::json::Json;
 
-void Shot(engine::testing::Driver& d, const char* name) {
-    const char* dir = std::getenv("GAME_SHOTS_DIR");
-    if (dir && *dir) EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
-}
+void Shot(engine::testing::Driver& d, const char* name) { testsupport::ShotIfAsked(d, "GAME_SHOTS_DIR", name); }
 
 float Money() { return Assets::Script::World::World_Data::Instance().Money->Value(); }
 void SetMoney(float v) { Assets::Script::World::World_Data::Instance().Money->Value(v); }

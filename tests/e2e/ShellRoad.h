@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Shots.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -21,9 +22,7 @@ T* Widget(engine::testing::Driver& d, const std::string& name) {
 }
 
 inline void Shot(engine::testing::Driver& d, const std::string& name) {
-    const char* dir = std::getenv("SHELL_SHOTS_DIR");
-    if (!dir || !*dir) return;
-    EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
+    testsupport::ShotIfAsked(d, "SHELL_SHOTS_DIR", name);
 }
 
 // A clean registry and filled tables, whatever ran before in this process.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Shots.h"
 #include "ModFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -22,11 +23,7 @@ using Assets::Script::Mod::MusicPacks::MusicData;
 using Assets::Script::Mod::MusicPacks::RenderMusicPacks;
 using engine::testing::Driver;
 
-void Shot(Driver& d, const std::string& name) {
-    const char* dir = std::getenv("SHELL_SHOTS_DIR");
-    if (!dir || !*dir) return;
-    EXPECT_TRUE(d.screenshot(std::string(dir) + "/" + name + ".png")) << name;
-}
+void Shot(Driver& d, const std::string& name) { testsupport::ShotIfAsked(d, "SHELL_SHOTS_DIR", name); }
 
 int Rows(Driver& d, const char* container, const std::string& name) {
     engine::Node* list = d.find(container);
