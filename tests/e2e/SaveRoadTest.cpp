@@ -42,21 +42,6 @@ protected:
         engine::AppData::SetRoot({});
     }
 
-    // From the loading screen through a new game into the hub.
-    void NewGameIntoTheHub() {
-        ASSERT_TRUE(d_.load("Load"));
-        d_.advance(8000);
-        ASSERT_EQ(SceneManager::Current(), "MainMenu");
-        ASSERT_TRUE(d_.click("NewGameButton"));
-        d_.frame();
-        d_.advance(3100);
-        d_.frame();
-        ASSERT_EQ(SceneManager::Current(), "CreateGamer");
-        ASSERT_TRUE(d_.type("NameInput", "林小画"));
-        ASSERT_TRUE(d_.click("ConfirmButton"));
-        d_.frame();
-        ASSERT_EQ(SceneManager::Current(), "GameMain");
-    }
 
     // The names on the rows of a list, top to bottom.
     std::vector<std::string> Rows(const char* content) {
@@ -118,7 +103,8 @@ protected:
 };
 
 TEST_F(SaveRoad, SlotsInTheHubAndBackFromTheMainMenu) {
-    NewGameIntoTheHub();
+    shellroad::IntoTheHub(d_);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(d_.click("SaveButton"));
     ASSERT_TRUE(d_.shown("SavePanel"));
     EXPECT_TRUE(d_.shown("EmptyHint"));
