@@ -169,6 +169,26 @@ std::optional<ModOption> ModLoad::ReadModOption(const std::string& text, const s
     return option;
 }
 
+void ModLoad::TrimToCounts(ModOption& option, std::size_t& songs, const std::string& file) {
+    if (option.type && option.type->size() > kMaxKinds) {
+        engine::Log::Error("Mod description " + file + " lists " + std::to_string(option.type->size()) +
+                           " kinds; only the first " + std::to_string(kMaxKinds) + " are kept.");
+        option.type->resize(kMaxKinds);
+    }
+    // Each music-pack kind adds the songs once more when applied.
+    const std::size_t packs = std::max<std::size_t>(
+        1, option.type ? std::count(option.type->begin(), option.type->end(), ModType::MusicPacks) : 0);
+    auto& names = option.crookedNames;
+    const std::size_t room = songs < kMaxSongNames ? (kMaxSongNames - songs) / packs : 0;
+    if (names.size() > room) {
+        engine::Log::Error("Mod description " + file + " names " + std::to_string(names.size() * packs) +
+                           " songs; one reading takes " + std::to_string(kMaxSongNames) + " in all, so only " +
+                           std::to_string(room * packs) + " are kept.");
+        names.resize(room);
+    }
+    songs += names.size() * packs;
+}
+
 std::vector<ModOption> ModLoad::LoadModOption(const std::string& path) {
     std::vector<ModOption> options;
     std::vector<std::string> files = GetModOptionPath(path);
@@ -204,23 +224,7 @@ std::vector<ModOption> ModLoad::LoadModOption(const std::string& path) {
         engine::Log::Info(ModPaths::Shorten(text));
         auto option = ReadModOption(text, file);
         if (!option) continue;
-        if (option->type && option->type->size() > kMaxKinds) {
-            engine::Log::Error("Mod description " + file + " lists " + std::to_string(option->type->size()) +
-                               " kinds; only the first " + std::to_string(kMaxKinds) + " are kept.");
-            option->type->resize(kMaxKinds);
-        }
-        // Each music-pack kind adds the songs once more when applied.
-        const std::size_t packs = std::max<std::size_t>(
-            1, option->type ? std::count(option->type->begin(), option->type->end(), ModType::MusicPacks) : 0);
-        auto& names = option->crookedNames;
-        const std::size_t room = (kMaxSongNames - songs) / packs;
-        if (names.size() > room) {
-            engine::Log::Error("Mod description " + file + " names " + std::to_string(names.size() * packs) +
-                               " songs; one reading takes " + std::to_string(kMaxSongNames) + " in all, so only " +
-                               std::to_string(room * packs) + " are kept.");
-            names.resize(room);
-        }
-        songs += names.size() * packs;
+        TrimToCounts(*option, songs, file);
         options.push_back(std::move(*option));
     }
     return options;

@@ -32,6 +32,9 @@ public:
     // holds null, has a value of the wrong type or a name that is not a
     // plain folder name.
     static std::optional<ModOption> ReadModOption(const std::string& text, const std::string& fileName);
+    // Cuts a description read as the reading's next one to the counts above,
+    // logged with `file`; `songs` counts the songs the reading took so far.
+    static void TrimToCounts(ModOption& option, std::size_t& songs, const std::string& file);
     // The text as UTF-8, its byte-order mark dropped.
     static std::string ToUtf8(const std::string& bytes);
 };
