@@ -25,6 +25,7 @@
 #include "game/mods/MusicData.h"
 #include "game/mods/screens/ModResourceManager.h"
 #include "tests/support/PeakMemory.h"
+#include "tests/support/Shots.h"
 #include "tests/support/SoxSong.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
          [](const modtest::DataFolder& f) { std::ofstream(f.root / "mod") << "in the way"; },
          0, 0, false, ModResourceManager::kNoticeNoFolder, {"Failed to create mod folder at: "}, {}},
     };
+    int shot = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture caseLog;
@@ -177,6 +179,7 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
         for (const auto& line : c.notLogged) EXPECT_FALSE(caseLog.Contains(line)) << line;
         // 256 logos decoded apart at 2048x2048 would take 4 GB; one, 16 MB.
         if (peak.measurable()) EXPECT_LT(peak.bytes(), 64 * kMB);
+        testsupport::ShotIfAsked(screen, "SHELL_SHOTS_DIR", "HostileModList" + std::to_string(++shot));
     }
 }
 
