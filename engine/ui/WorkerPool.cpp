@@ -36,10 +36,7 @@ WorkerPool& WorkerPool::Shared() {
     return pool;
 }
 
-WorkerPool::State& WorkerPool::state() {
-    if (!state_) state_ = new State;
-    return *state_;
-}
+WorkerPool::WorkerPool() : state_(new State) {}
 
 void WorkerPool::Post(Work work) {
     State& s = state();
@@ -98,7 +95,6 @@ bool WorkerPool::WaitIdle(std::chrono::milliseconds limit) {
 }
 
 WorkerPool::~WorkerPool() {
-    if (!state_) return;
     {
         std::lock_guard lock(state_->mutex);
         state_->stop = true;

@@ -32,9 +32,9 @@ public:
     ~WorkerPool();
 
 private:
-    WorkerPool() = default;
+    WorkerPool();
     struct State;
-    State& state();
+    State& state() { return *state_; }
     void Loop();
     void Reap();
     State* state_ = nullptr;
