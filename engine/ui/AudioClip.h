@@ -16,6 +16,7 @@ namespace engine {
 // the samples are freed with the last holder. A clip loaded from an OGG or
 // WAV file keeps the file and decodes it the first time its samples are
 // asked for (its first play); its length is known from the header before.
+// An MP3 does the same, its length read from its frames.
 class AudioClip {
 public:
     AudioClip(std::string name, Mix_Chunk* chunk);  // takes the chunk
@@ -38,8 +39,8 @@ public:
 
     // Loads a whole file (OGG, WAV, MP3). Null, with the file's name in the log,
     // when it is missing, not audio or refused by CheckAudio (the extension of
-    // the file or of `name` says the format). OGG and WAV whose header gives
-    // their length decode on first use.
+    // the file or of `name` says the format). A sound whose length can be read
+    // without decoding (OGG, WAV, MP3) decodes on first use.
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     static std::shared_ptr<AudioClip> LoadFromBytes(const void* data, std::size_t size, std::string_view name);
     // Decodes now, without logging: a failure leaves its reason in *error.

@@ -57,6 +57,34 @@ std::optional<ImageHeader> JpegHeader(const unsigned char* b, std::size_t n) {
     return std::nullopt;
 }
 
+// The scans a JPEG holds: its segments walked by their lengths, and the
+// entropy-coded data after each scan searched for the next marker (a 0xff
+// there is followed by 0 or a restart marker unless a marker begins).
+std::size_t JpegScans(const unsigned char* b, std::size_t n) {
+    std::size_t scans = 0;
+    std::size_t i = 2;
+    while (i + 1 < n) {
+        if (b[i] != 0xff) {
+            ++i;  // entropy-coded data
+            continue;
+        }
+        const unsigned char marker = b[i + 1];
+        if (marker == 0xff) {
+            ++i;  // fill byte
+            continue;
+        }
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            i += 2;  // stuffed byte, or a marker without a length
+            continue;
+        }
+        if (marker == 0xd9) break;  // end of image
+        if (i + 4 > n) break;
+        if (marker == 0xda) ++scans;
+        i += 2 + Be16(b + i + 2);
+    }
+    return scans;
+}
+
 const char* FormatName(ImageFormat f) { return f == ImageFormat::Png ? "PNG" : "JPEG"; }
 
 // What the file name's extension says; `known` is false for an extension
@@ -96,6 +124,14 @@ ImageCheck CheckImage(const void* data, std::size_t size, std::string_view fileN
     if (w > kMaxImageSide || h > kMaxImageSide || std::int64_t{w} * h * 4 > kMaxImagePixelBytes)
         return {std::nullopt, "declares " + std::to_string(w) + "x" + std::to_string(h) +
                                   " pixels, more than the game draws"};
+    if (header->format == ImageFormat::Jpeg) {
+        // A progressive JPEG's decoder passes over every pixel once a scan.
+        const std::size_t scans = JpegScans(static_cast<const unsigned char*>(data), size);
+        if (scans > static_cast<std::size_t>(kMaxJpegScans) ||
+            static_cast<std::int64_t>(scans) * w * h > kMaxJpegScanPixels)
+            return {std::nullopt, "a JPEG of " + std::to_string(scans) + " scans over " + std::to_string(w) + "x" +
+                                      std::to_string(h) + " pixels, more work than the game decodes"};
+    }
     return {header, {}};
 }
 

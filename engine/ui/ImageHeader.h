@@ -24,6 +24,11 @@ struct ImageHeader {
 // more is a broken or hostile one.
 inline constexpr int kMaxImageSide = 8192;
 inline constexpr std::int64_t kMaxImagePixelBytes = std::int64_t{64} << 20;
+// A progressive JPEG is decoded over again for each of its scans (a few to a
+// dozen in real ones): at most this many, and at most this many pixels in
+// all the scans together (128 scans of 2048x2048, 32 of 4096x4096).
+inline constexpr int kMaxJpegScans = 128;
+inline constexpr std::int64_t kMaxJpegScanPixels = std::int64_t{1} << 29;
 
 // The format and pixel size an encoded PNG (signature + IHDR) or JPEG (first
 // frame header) declares, read without decoding. None for any other format
@@ -32,8 +37,9 @@ std::optional<ImageHeader> ReadImageHeader(const void* data, std::size_t size);
 
 // The gate in front of the image decoder. `fileName` is the name the bytes
 // came under: its extension (.png, .jpg, .jpeg, any letter case) says the one
-// format they may hold; a name without an extension allows either. The
-// header when the picture may be decoded, else why not.
+// format they may hold; a name without an extension allows either. A JPEG
+// past the scan limits is refused too. The header when the picture may be
+// decoded, else why not.
 struct ImageCheck {
     std::optional<ImageHeader> header;
     std::string refusal;

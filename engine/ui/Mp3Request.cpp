@@ -1,21 +1,19 @@
 #include "engine/ui/Mp3Request.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <iterator>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/res/FileUrl.h"
+#include "engine/ui/AudioHeader.h"
+#include "engine/ui/WorkerPool.h"
 
 namespace engine {
 
@@ -33,6 +31,7 @@ struct Job {
     std::string url;  // empty when the file is named by its path
     std::filesystem::path file;
     Mp3Callback callback;
+    DecodeBudgetPtr budget;  // none: only the per-file bounds
 };
 
 struct Result {
@@ -41,7 +40,7 @@ struct Result {
     AudioClipPtr clip;
 };
 
-Result Decode(const std::filesystem::path& path);
+Result Decode(const std::filesystem::path& path, DecodeBudget* budget = nullptr);
 
 Result Run(const std::string& url) {
     static constexpr std::string_view kScheme = "file://";
@@ -59,7 +58,7 @@ Result Run(const std::string& url) {
     return Decode(path);
 }
 
-Result Decode(const std::filesystem::path& path) {
+Result Decode(const std::filesystem::path& path, DecodeBudget* budget) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
@@ -67,6 +66,20 @@ Result Decode(const std::filesystem::path& path) {
     if (!in) return {RequestOutcome::ConnectionError, "Cannot connect to destination host", nullptr};
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {RequestOutcome::ConnectionError, "Cannot read " + path.string(), nullptr};
+    if (budget) {
+        // What the sound declares is what it takes decoded; one that declares
+        // nothing is the gate's to refuse.
+        const auto seconds = ReadAudioSeconds(bytes.data(), bytes.size());
+        const auto need = seconds ? static_cast<std::uint64_t>(std::min(*seconds, kMaxAudioSeconds + 1) *
+                                                               kDecodedAudioBytesPerSecond)
+                                  : 0;
+        if (seconds && *seconds <= kMaxAudioSeconds && !budget->Take(need))
+            return {RequestOutcome::DataProcessingError,
+                    "Failed to decode audio data: it needs " + std::to_string(need >> 20) + " MB decoded, more than the " +
+                        std::to_string(budget->left() >> 20) + " MB left of the " +
+                        std::to_string(budget->total() >> 20) + " MB one load may decode",
+                    nullptr};
+    }
     std::string why;
     std::string name = path.filename().replace_extension().string();
     AudioClipPtr clip = AudioClip::Decode(bytes.data(), bytes.size(), name, &why, path.filename().string());
@@ -74,95 +87,16 @@ Result Decode(const std::filesystem::path& path) {
     return {RequestOutcome::Success, "", std::move(clip)};
 }
 
-// Worker threads shared by every request: started as the queue needs them (a
-// few at most) and ended once idle for a while, so no thread waits for work
-// that may never come. Joined at exit.
-class Workers {
-public:
-    static Workers& Instance() {
-        static Workers w;
-        return w;
-    }
-    void Push(Job job) {
-        {
-            std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-            Reap();
-            if (static_cast<int>(jobs_.size()) > idle_ && live_ < kThreads) {
-                ++live_;
-                threads_.emplace_back([this] { Loop(); });
-            }
-        }
-        cv_.notify_one();
-    }
-    int Live() {
-        std::lock_guard lock(mutex_);
-        return live_;
-    }
-    void SetLinger(std::chrono::milliseconds linger) {
-        std::lock_guard lock(mutex_);
-        linger_ = linger;
-    }
-    ~Workers() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        for (auto& t : threads_) t.join();
-    }
-
-private:
-    static constexpr int kThreads = 3;
-    // Joins the threads that ended (they hold no lock any more). Under the lock.
-    void Reap() {
-        for (auto id : ended_) {
-            auto it = std::find_if(threads_.begin(), threads_.end(), [id](const std::thread& t) { return t.get_id() == id; });
-            if (it == threads_.end()) continue;
-            it->join();
-            threads_.erase(it);
-        }
-        ended_.clear();
-    }
-    void Loop() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(mutex_);
-                ++idle_;
-                const bool woken = cv_.wait_for(lock, linger_, [this] { return stop_ || !jobs_.empty(); });
-                --idle_;
-                if (stop_ || !woken) {
-                    if (!stop_) {
-                        --live_;
-                        ended_.push_back(std::this_thread::get_id());
-                    }
-                    lock.unlock();
-                    // SDL keeps error texts per thread; ours are not SDL threads, so free them here.
-                    SDL_TLSCleanup();
-                    return;
-                }
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            auto result = std::make_shared<Result>(job.url.empty() ? Decode(job.file) : Run(job.url));
-            auto callback = std::make_shared<Mp3Callback>(std::move(job.callback));
-            MainThread::Post([result, callback] {
-                --g_pending;
-                if (*callback) (*callback)(result->outcome, result->error, result->clip);
-            });
-        }
-    }
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    std::deque<Job> jobs_;
-    std::vector<std::thread> threads_;
-    std::vector<std::thread::id> ended_;
-    int live_ = 0;
-    int idle_ = 0;
-    std::chrono::milliseconds linger_{5000};
-    bool stop_ = false;
-};
+void Push(Job job) {
+    WorkerPool::Shared().Post([job = std::make_shared<Job>(std::move(job))] {
+        auto result = std::make_shared<Result>(job->url.empty() ? Decode(job->file, job->budget.get()) : Run(job->url));
+        auto callback = std::make_shared<Mp3Callback>(std::move(job->callback));
+        MainThread::Post([result, callback] {
+            --g_pending;
+            if (*callback) (*callback)(result->outcome, result->error, result->clip);
+        });
+    });
+}
 
 }  // namespace
 
@@ -170,19 +104,19 @@ void DecodeMp3Async(std::string fileUrl, Mp3Callback callback) {
     ++g_pending;
     // Open the device here, on the caller's thread: decoding converts to its format.
     AudioDevice::Ensure();
-    Workers::Instance().Push({std::move(fileUrl), {}, std::move(callback)});
+    Push({std::move(fileUrl), {}, std::move(callback), nullptr});
 }
 
-void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback) {
+void DecodeMp3FileAsync(std::filesystem::path file, Mp3Callback callback, DecodeBudgetPtr budget) {
     ++g_pending;
     AudioDevice::Ensure();
-    Workers::Instance().Push({"", std::move(file), std::move(callback)});
+    Push({"", std::move(file), std::move(callback), std::move(budget)});
 }
 
 int PendingAudioRequests() { return g_pending.load(); }
 
-int LiveDecodeWorkers() { return Workers::Instance().Live(); }
+int LiveDecodeWorkers() { return WorkerPool::Shared().Live(); }
 
-void SetDecodeWorkerLinger(std::chrono::milliseconds linger) { Workers::Instance().SetLinger(linger); }
+void SetDecodeWorkerLinger(std::chrono::milliseconds linger) { WorkerPool::Shared().SetLinger(linger); }
 
 }  // namespace engine

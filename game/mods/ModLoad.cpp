@@ -169,9 +169,36 @@ std::optional<ModOption> ModLoad::ReadModOption(const std::string& text, const s
     return option;
 }
 
+void ModLoad::TrimToCounts(ModOption& option, std::size_t& songs, const std::string& file) {
+    if (option.type && option.type->size() > kMaxKinds) {
+        engine::Log::Error("Mod description " + file + " lists " + std::to_string(option.type->size()) +
+                           " kinds; only the first " + std::to_string(kMaxKinds) + " are kept.");
+        option.type->resize(kMaxKinds);
+    }
+    // Each music-pack kind adds the songs once more when applied.
+    const std::size_t packs = std::max<std::size_t>(
+        1, option.type ? std::count(option.type->begin(), option.type->end(), ModType::MusicPacks) : 0);
+    auto& names = option.crookedNames;
+    const std::size_t room = songs < kMaxSongNames ? (kMaxSongNames - songs) / packs : 0;
+    if (names.size() > room) {
+        engine::Log::Error("Mod description " + file + " names " + std::to_string(names.size() * packs) +
+                           " songs; one reading takes " + std::to_string(kMaxSongNames) + " in all, so only " +
+                           std::to_string(room * packs) + " are kept.");
+        names.resize(room);
+    }
+    songs += names.size() * packs;
+}
+
 std::vector<ModOption> ModLoad::LoadModOption(const std::string& path) {
     std::vector<ModOption> options;
-    for (const std::string& file : GetModOptionPath(path)) {
+    std::vector<std::string> files = GetModOptionPath(path);
+    if (files.size() > kMaxDescriptions) {
+        engine::Log::Error("The mod folder holds " + std::to_string(files.size()) + " descriptions; only the first " +
+                           std::to_string(kMaxDescriptions) + " are read.");
+        files.resize(kMaxDescriptions);
+    }
+    std::size_t songs = 0;
+    for (const std::string& file : files) {
         if (!ModPaths::ResolveInside(path, file)) {
             engine::Log::Error("Mod description leads out of the mod folder: " + file);
             continue;
@@ -195,7 +222,10 @@ std::vector<ModOption> ModLoad::LoadModOption(const std::string& path) {
         }
         text.resize(std::min<std::size_t>(text.size(), kMaxDescriptionBytes));  // grown since it was measured
         engine::Log::Info(ModPaths::Shorten(text));
-        if (auto option = ReadModOption(text, file)) options.push_back(std::move(*option));
+        auto option = ReadModOption(text, file);
+        if (!option) continue;
+        TrimToCounts(*option, songs, file);
+        options.push_back(std::move(*option));
     }
     return options;
 }

@@ -118,9 +118,8 @@ void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback call
         callback(nullptr);
         return;
     }
-    // Opened by its path on a worker thread; the answer comes on the main thread.
-    engine::DecodeMp3FileAsync(fullPath, [fullPath, callback](engine::RequestOutcome outcome, const std::string& errorText,
-                                                     engine::AudioClipPtr clip) {
+    auto answer = [fullPath, callback](engine::RequestOutcome outcome, const std::string& errorText,
+                                       engine::AudioClipPtr clip) {
         engine::Log::Info("Request completed with result: " + std::string(engine::OutcomeName(outcome)));
         if (outcome == engine::RequestOutcome::ConnectionError || outcome == engine::RequestOutcome::ProtocolError) {
             engine::Log::Error("Failed to load music: " + errorText);
@@ -128,13 +127,42 @@ void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback call
             return;
         }
         if (!clip) {
-            engine::Log::Error("Failed to create AudioClip from: " + fullPath);
+            engine::Log::Error("Failed to create AudioClip from: " + fullPath + " (" + errorText + ")");
             callback(nullptr);
             return;
         }
         engine::Log::Info("Music loaded: " + fullPath);
         callback(clip);
-    });
+    };
+    // The same file, unchanged, decodes once however often it is named.
+    const auto written = std::filesystem::last_write_time(fullPath, ec);
+    const std::string key = fullPath + '\n' + std::to_string(size) + '\n' +
+                            std::to_string(written.time_since_epoch().count());
+    auto& slot = (*decodes_)[key];
+    if (slot) {
+        if (slot->done) answer(slot->outcome, slot->errorText, slot->clip);
+        else slot->waiting.push_back(std::move(answer));
+        return;
+    }
+    slot = std::make_shared<FileDecode>();
+    slot->waiting.push_back(std::move(answer));
+    std::weak_ptr<FileDecodes> decodes = decodes_;
+    // Opened by its path on a worker; the answer comes on the main thread.
+    engine::DecodeMp3FileAsync(
+        fullPath,
+        [decodes, key, file = slot](engine::RequestOutcome outcome, const std::string& errorText,
+                                    engine::AudioClipPtr clip) {
+            file->done = true;
+            file->outcome = outcome;
+            file->errorText = errorText;
+            file->clip = clip;
+            // Only a clip is kept for later requests: a refusal (a spent
+            // budget, say) is asked again next time.
+            if (auto all = decodes.lock(); all && !clip) all->erase(key);
+            auto waiting = std::move(file->waiting);
+            for (auto& w : waiting) w(outcome, errorText, clip);
+        },
+        budget_);
 }
 
 }  // namespace Assets::Script::Mod::MusicPacks

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/res/Resources.h"
 #include "engine/ui/AudioClip.h"
+#include "engine/ui/DecodeBudget.h"
+#include "engine/ui/Mp3Request.h"
 #include "game/mods/Crooked.h"
 
 namespace Assets::Script::Mod::MusicPacks {
@@ -33,12 +37,31 @@ public:
                  PackCallback callback);
     void LoadSingleMusic(const std::string& crookedName, const std::string& path, bool isOfficial,
                          SongCallback callback);
+    // A file named again while it decodes, or after it decoded (unchanged),
+    // is decoded once: every request for it gets the same clip.
     void LoadMusicFromFile(const std::string& fullPath, ClipCallback callback);
 
+    // What the mod songs requested from now on may decode in all (none: no
+    // bound but each file's own).
+    void SetDecodeBudget(engine::DecodeBudgetPtr budget) { budget_ = std::move(budget); }
+
 private:
+    // One file's decode and the requests waiting for it.
+    struct FileDecode {
+        bool done = false;
+        engine::RequestOutcome outcome = engine::RequestOutcome::InProgress;
+        std::string errorText;
+        engine::AudioClipPtr clip;
+        std::vector<std::function<void(engine::RequestOutcome, const std::string&, engine::AudioClipPtr)>> waiting;
+    };
+    using FileDecodes = std::map<std::string, std::shared_ptr<FileDecode>>;
+
     const engine::Resources& Store() const { return store_ ? *store_ : engine::Resources::Instance(); }
 
     const engine::Resources* store_ = nullptr;
+    engine::DecodeBudgetPtr budget_;
+    // Shared with the answers in flight, which may outlive this object.
+    std::shared_ptr<FileDecodes> decodes_ = std::make_shared<FileDecodes>();
 };
 
 }  // namespace Assets::Script::Mod::MusicPacks

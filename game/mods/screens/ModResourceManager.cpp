@@ -3,15 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <map>
 #include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/res/FileUrl.h"
 #include "engine/save/AppData.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,9 +20,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/DecodeBudget.h"
 #include "engine/ui/ImageHeader.h"
 #include "engine/ui/LazySurface.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorkerPool.h"
 #include "game/mods/ModPaths.h"
 #include "game/mods/MusicData.h"
 #include "game/shell/SlideSwitch.h"
@@ -44,9 +47,26 @@ struct LogoResult {
     std::string error;
 };
 
+// `decoded` shrunk to fit `side` pixels a side, keeping its shape (taken).
+SDL_Surface* Shrunk(SDL_Surface* decoded, int side) {
+    if (decoded->w <= side && decoded->h <= side) return decoded;
+    const double scale = static_cast<double>(side) / std::max(decoded->w, decoded->h);
+    const int w = std::max(1, static_cast<int>(decoded->w * scale + 0.5));
+    const int h = std::max(1, static_cast<int>(decoded->h * scale + 0.5));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, decoded->format->format);
+    if (small && SDL_SoftStretchLinear(decoded, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        small = nullptr;
+    }
+    if (!small) return decoded;  // drawn scaled then; still within the side limit
+    SDL_FreeSurface(decoded);
+    return small;
+}
+
 // Reads and decodes a logo file off the main thread, refusing it by its file
-// size and by the picture size its header declares before decoding.
-LogoResult ReadLogo(fs::path file) {
+// size, by what its header declares and by what the reading has left to
+// decode, all before decoding; kept at the size the row shows.
+LogoResult ReadLogo(const fs::path& file, engine::DecodeBudget& budget) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return {nullptr, "cannot read " + file.string()};
@@ -59,20 +79,32 @@ LogoResult ReadLogo(fs::path file) {
     const auto header = engine::ReadImageHeader(bytes.data(), bytes.size());
     if (!header) return {nullptr, "not a PNG or JPEG picture: " + file.string()};
     const auto* declared = &header->size;
-    if (declared->width <= 0 || declared->height <= 0 || declared->width > ModResourceManager::kMaxLogoSide ||
-        declared->height > ModResourceManager::kMaxLogoSide)
+    if (declared->width > ModResourceManager::kMaxLogoSide || declared->height > ModResourceManager::kMaxLogoSide)
         return {nullptr, "the picture is too large (" + std::to_string(declared->width) + "x" +
                              std::to_string(declared->height) + ", at most " +
                              std::to_string(ModResourceManager::kMaxLogoSide) + " a side): " + file.string()};
+    const auto check = engine::CheckImage(bytes.data(), bytes.size(), {});
+    if (!check.header) return {nullptr, check.refusal + ": " + file.string()};
+    const std::uint64_t need = std::uint64_t(declared->width) * std::uint64_t(declared->height) * 4;
+    if (!budget.Take(need))
+        return {nullptr, "one reading decodes at most " + std::to_string(budget.total() >> 20) +
+                             " MB of logos, and too little is left for " + file.string()};
     SDL_Surface* decoded = engine::LazySurface::Decode(bytes.data(), bytes.size());
     if (!decoded) return {nullptr, "the picture does not decode: " + file.string()};
+    std::vector<unsigned char>().swap(bytes);
     auto sprite = std::make_shared<engine::SpriteData>();
     sprite->path = file.string();
-    sprite->surface = decoded;
+    sprite->surface = Shrunk(decoded, ModResourceManager::kLogoShownSide);
     sprite->width = sprite->surface->w;
     sprite->height = sprite->surface->h;
     return {std::move(sprite), ""};
 }
+
+// One logo file's decode in a reading, shared by every mod that names it.
+struct LogoDecode {
+    bool done = false;  // main thread only
+    LogoResult result;
+};
 
 // The row's first switch, depth-first from the row itself.
 Utility::SlideSwitch* FirstSlideSwitch(engine::Node& node) {
@@ -85,6 +117,12 @@ Utility::SlideSwitch* FirstSlideSwitch(engine::Node& node) {
 
 }  // namespace
 
+struct ModResourceManager::Reading {
+    std::atomic<bool> dropped{false};
+    engine::DecodeBudget budget{kMaxReadingDecodeBytes};
+    std::map<std::string, std::shared_ptr<LogoDecode>> logos;  // by file; main thread only
+};
+
 std::string ModResourceManager::ModFolder() { return (engine::AppData::Root() / ModPath).string(); }
 
 void ModResourceManager::OnEnable() {
@@ -94,10 +132,12 @@ void ModResourceManager::OnEnable() {
 }
 
 void ModResourceManager::OnDisable() {
-    // Hiding the screen ends its logo requests; a reading they left unfinished
-    // starts over at the next press.
+    // Hiding the screen ends its logo requests and never waits for one: a
+    // reading they left unfinished is dropped (its decodes still queued are
+    // skipped, those running are thrown away) and starts over at the next press.
     if (reading_ && !isRendering) {
-        reading_ = false;
+        reading_->dropped = true;
+        reading_.reset();
         modInfos.clear();
     }
 }
@@ -115,20 +155,24 @@ void ModResourceManager::InitModlIist() {
         engine::Log::Info(isRendering ? "The mod list is already drawn." : "The mod folder is being read.");
         return;
     }
+    ShowNotice(nullptr);
     const std::string folder = ModFolder();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
-        if (ec) {
+        if (ec || !fs::is_directory(folder, ec)) {
             engine::Log::Error("Failed to create mod folder at: " + folder + ": " + ec.message());
+            ShowNotice(kNoticeNoFolder);
             return;
         }
         engine::Log::Info("Created mod folder at: " + folder);
     }
     engine::Log::Info("父文件位置：" + folder);
     const std::vector<ModOption> descriptions = ModLoad.LoadModOption(folder);
+    if (descriptions.empty() && !ModLoad.GetModOptionPath(folder).empty()) ShowNotice(kNoticeAllRefused);
     modInfos.clear();
-    reading_ = !descriptions.empty();
+    reading_ = descriptions.empty() ? nullptr : std::make_shared<Reading>();
+    const Reading* reading = reading_.get();
     const uint64_t id = ++reading_id_;
     expected_ = descriptions.size();
     answered_ = 0;
@@ -136,8 +180,8 @@ void ModResourceManager::InitModlIist() {
         auto entry = std::make_shared<ModInfo>(PropertiesAssignment.Map<ModOption, ModInfo>(description));
         modInfos.push_back(entry);
         std::weak_ptr<ModInfo> weak = entry;
-        auto answer = [this, id, weak](engine::Sprite logo) {
-            if (id != reading_id_ || !reading_) return;
+        auto answer = [this, id, weak, reading](engine::Sprite logo) {
+            if (id != reading_id_ || reading_.get() != reading) return;
             if (auto e = weak.lock()) e->logo = std::move(logo);
             ++answered_;
             CheckIfAllImagesLoaded();
@@ -153,7 +197,7 @@ void ModResourceManager::InitModlIist() {
 void ModResourceManager::CheckIfAllImagesLoaded() {
     if (answered_ != expected_ || isRendering) return;
     isRendering = true;
-    reading_ = false;
+    reading_.reset();
     RenderModList();
 }
 
@@ -162,6 +206,11 @@ engine::Routine ModResourceManager::ModImageLoad(std::string parentFolderPath, s
     const fs::path fullPath = fs::path(parentFolderPath) / imagePath;
     engine::Log::Info("Full path: " + ModPaths::Shorten(fullPath.string()));
     const auto inside = ModPaths::RelativeInside(parentFolderPath, imagePath);
+    if (imagePath.empty()) {  // names the mod folder itself: no file there
+        engine::Log::Error("File does not exist at: " + ModPaths::Shorten(fullPath.string()));
+        callback(nullptr);
+        co_return;
+    }
     if (!inside) {
         engine::Log::Error("Logo path leads out of the mod folder: " + ModPaths::Shorten(fullPath.string()));
         callback(nullptr);
@@ -176,16 +225,42 @@ engine::Routine ModResourceManager::ModImageLoad(std::string parentFolderPath, s
     std::string url = "file:///" + engine::FileUrl::FromPath(fullPath).substr(std::string_view("file://").size());
     std::replace(url.begin(), url.end(), '\\', '/');
     engine::Log::Info("Loading image from URL: " + ModPaths::Shorten(url));
-    // Opened by its resolved path, not by the URL.
-    auto pending = std::async(std::launch::async, ReadLogo, *inside);
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
-    LogoResult result = pending.get();
-    if (!result.sprite) {
-        engine::Log::Error("Failed to load image: " + result.error);
+    // Opened by its resolved path, not by the URL, and decoded once a reading.
+    auto reading = reading_ ? reading_ : std::make_shared<Reading>();
+    const auto size = fs::file_size(*inside, ec);
+    const auto written = fs::last_write_time(*inside, ec);
+    const std::string key = inside->string() + '\n' + std::to_string(size) + '\n' +
+                            std::to_string(written.time_since_epoch().count());
+    std::shared_ptr<LogoDecode> decode = reading->logos[key];
+    if (!decode) {
+        decode = reading->logos[key] = std::make_shared<LogoDecode>();
+        engine::WorkerPool::Shared().Post([reading, decode, file = *inside] {
+            LogoResult result;
+            if (reading->dropped) result.error = "the mod list was closed before it was read: " + file.string();
+            else result = ReadLogo(file, reading->budget);
+            if (reading->dropped) result.sprite = nullptr;  // nobody waits for it
+            engine::MainThread::Post([decode, result = std::move(result)]() mutable {
+                decode->result = std::move(result);
+                decode->done = true;
+            });
+        });
+    }
+    while (!decode->done) co_await engine::NextFrame();
+    if (!decode->result.sprite) {
+        engine::Log::Error("Failed to load image: " + decode->result.error);
         callback(nullptr);
         co_return;
     }
-    callback(std::move(result.sprite));
+    callback(decode->result.sprite);
+}
+
+void ModResourceManager::ShowNotice(const char* text) {
+    engine::Node* notice = ModNotice.get();
+    if (!notice) return;
+    if (text) {
+        if (auto* t = notice->GetComponent<engine::Text>()) t->SetText(text);
+    }
+    notice->SetActive(text != nullptr);
 }
 
 void ModResourceManager::RenderModList() {
@@ -245,6 +320,7 @@ void ModResourceManager::UnifiedLoadingModDat() {
         return;
     }
     engine::Log::Info("订阅的mod个数：" + std::to_string(subscribeMods.size()));
+    MusicLoad.SetDecodeBudget(std::make_shared<engine::DecodeBudget>(kMaxApplyDecodeBytes));
     const std::vector<Entry> mods = subscribeMods;  // an answer may not change what is walked
     for (const Entry& mod : mods) {
         if (!mod->name) {

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
+#include "engine/ui/AudioHeader.h"
 #include "engine/ui/Sprite.h"
 #include "game/mods/ModInfo.h"
 #include "game/mods/ModLoad.h"
@@ -29,12 +30,26 @@ public:
     // A logo file is refused above these sizes before it is decoded.
     static constexpr std::uintmax_t kMaxLogoBytes = 4u * 1024 * 1024;
     static constexpr int kMaxLogoSide = 2048;
+    // A logo is kept at the size the row shows it (its image is 120 pixels
+    // a side), however large its file.
+    static constexpr int kLogoShownSide = 128;
+    // What one reading may decode in all: each logo file once, at its full
+    // size, before it is shrunk.
+    static constexpr std::uint64_t kMaxReadingDecodeBytes = std::uint64_t{256} << 20;
+    // What the songs of one press of apply may decode in all: an hour of
+    // sound at the mixer's format (a song alone stops at twenty minutes).
+    static constexpr std::uint64_t kMaxApplyDecodeBytes = 60 * 60 * engine::kDecodedAudioBytesPerSecond;
+    // The notices the list shows in place of rows.
+    static constexpr const char* kNoticeNoFolder = "无法创建模组文件夹，读不到模组。";
+    static constexpr const char* kNoticeAllRefused = "模组描述都没能读出来，请检查 mod 文件夹里的 .mod 文件。";
 
     using LogoCallback = std::function<void(engine::Sprite)>;
     using Entry = std::shared_ptr<ModInfo>;
 
     engine::NodeRef ModColumn;
     engine::NodeRef ModGroup;
+    // A text shown over the list when a reading finds nothing to draw for a fault.
+    engine::NodeRef ModNotice;
 
     ::Assets::Script::Mod::MusicPacks::ModLoad ModLoad;
     ::Assets::Script::Mod::MusicPacks::MusicLoad MusicLoad;
@@ -47,7 +62,8 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         return std::make_tuple(Field("ModColumn", &ModResourceManager::ModColumn),
-                               Field("ModGroup", &ModResourceManager::ModGroup));
+                               Field("ModGroup", &ModResourceManager::ModGroup),
+                               Field("ModNotice", &ModResourceManager::ModNotice));
     }
 
     void OnEnable() override;
@@ -56,7 +72,9 @@ public:
     void OnUserPermissioin();
     void UnifiedLoadingModDat();
     // Answers exactly once: the logo, or none (missing, outside the mod's
-    // folder, too large, not a picture). The file decodes on a worker thread.
+    // folder, too large, not a picture, past the reading's budget). The file
+    // decodes on the engine's worker pool, once a reading however many mods
+    // name it.
     engine::Routine ModImageLoad(std::string parentFolderPath, std::string imagePath, LogoCallback callback);
 
     // <data dir>/mod.
@@ -70,8 +88,12 @@ private:
     void Unsubscribe(const Entry& mod);
     void ApplyMusicPack(const Entry& mod, const std::string& modFolder);
 
-    // One reading of the folder at a time; answers of an abandoned one are dropped.
-    bool reading_ = false;
+    void ShowNotice(const char* text);
+
+    // One reading of the folder at a time; answers of an abandoned one are
+    // dropped, and its decodes not yet begun are skipped.
+    struct Reading;
+    std::shared_ptr<Reading> reading_;
     uint64_t reading_id_ = 0;
     std::size_t expected_ = 0;
     std::size_t answered_ = 0;

@@ -168,7 +168,7 @@ TEST_F(LazyAudioClip, WhatNoHeaderExplainsIsDecodedOrRefusedAtOnce) {
     const Bytes junk{'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'};
     EXPECT_FALSE(AudioClip::LoadFromBytes(junk.data(), junk.size(), "junk"));
     EXPECT_EQ(ErrorLines(log, "Failed to load audio: junk"), 1);
-    // MP3 has no header we read: decoded while loading, as before.
+    // An MP3 knows its length from its frames and decodes when asked.
     auto mp3 = AudioClip::LoadFromFile(std::filesystem::path(CC_FIXTURES_DIR) / "render" / "tone.mp3");
     ASSERT_TRUE(mp3);
     EXPECT_GT(mp3->length(), 0.1);

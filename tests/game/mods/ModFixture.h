@@ -17,6 +17,7 @@
 #include "game/mods/screens/ModResourceManager.h"
 #include "engine/save/AppData.h"
 #include "engine/ui/Mp3Request.h"
+#include "engine/ui/WorkerPool.h"
 #include "platform/permissions/RuntimePermissions.h"
 
 namespace modtest {
@@ -70,16 +71,24 @@ public:
     platform::OfflinePermissions stand_in;
 };
 
-// Runs `frame` until `done` holds or a few seconds of real time have passed:
-// logos and songs decode on worker threads.
-template <class Frame, class Done>
-bool FramesUntil(Frame frame, Done done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Holds the engine's workers for a test's length (or until released): what is
+// posted to them waits, so a test decides when a decode ends.
+class PoolHold {
+public:
+    PoolHold() { engine::WorkerPool::Shared().Hold(true); }
+    ~PoolHold() { Release(); }
+    void Release() { engine::WorkerPool::Shared().Hold(false); }
+};
+
+// Lets every decode end and its answer arrive: the workers go idle, the
+// answers they posted run, and the routines waiting for them take them.
+inline void Settle(engine::testing::Driver& d) {
+    for (int i = 0; i < 100; ++i) {
+        engine::WorkerPool::Shared().WaitIdle();
+        d.frame();
+        if (engine::MainThread::Pending() == 0 && engine::PendingAudioRequests() == 0) break;
     }
-    return done();
+    d.frame();
 }
 
 // The main menu with the built-in packs in the song library, as after "Load".
@@ -99,16 +108,15 @@ inline Assets::Script::Mod::MusicPacks::ModResourceManager* ModScreen(engine::te
 inline engine::Node* ReadModList(engine::testing::Driver& d) {
     if (!d.click("ModButton") || !d.click("ReadModsButton")) return nullptr;
     auto* screen = ModScreen(d);
-    if (!screen || !FramesUntil([&] { d.frame(); }, [&] { return screen->isRendering; })) return nullptr;
-    d.frame();
+    Settle(d);
+    if (!screen || !screen->isRendering) return nullptr;
     return d.find("ModScreen")->Find("Content");
 }
 
 // Applies and waits until every song request has answered.
 inline void Apply(engine::testing::Driver& d) {
     d.click("ApplyModsButton");
-    FramesUntil([&] { d.frame(); }, [] { return engine::PendingAudioRequests() == 0 && engine::MainThread::Pending() == 0; });
-    d.frame();
+    Settle(d);
 }
 
 }  // namespace modtest

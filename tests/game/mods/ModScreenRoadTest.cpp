@@ -56,8 +56,8 @@ TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
     ASSERT_TRUE(d.click("ReadModsButton"));  // while the logo still loads
     auto* screen = d.find("ModScreen")->GetComponent<ModResourceManager>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(modtest::FramesUntil([&] { d.frame(); }, [&] { return screen->isRendering; }));
-    d.frame();
+    modtest::Settle(d);
+    ASSERT_TRUE(screen->isRendering);
     ASSERT_TRUE(d.click("ReadModsButton"));  // after the drawing
     engine::Node* modList = d.find("ModScreen")->Find("Content");
     ASSERT_NE(modList, nullptr);
@@ -87,8 +87,8 @@ TEST(ModScreenRoad, ReadSubscribeApplyAndPlayTheExampleModFromTheMainMenu) {
 
     // ---- apply: both songs decode off the main thread and join the library
     ASSERT_TRUE(d.click("ApplyModsButton"));
-    ASSERT_TRUE(modtest::FramesUntil([&] { d.frame(); },
-                                     [&] { return log.Contains("Song library loaded for mod: " + modtest::kExample); }));
+    modtest::Settle(d);
+    ASSERT_TRUE(log.Contains("Song library loaded for mod: " + modtest::kExample));
     const auto& library = MusicData::Instance().songLibrary;
     ASSERT_EQ(library.size(), builtIn + 2);
     for (std::size_t i = builtIn; i < library.size(); ++i) EXPECT_NE(library[i].audioClip, nullptr) << library[i].name;
@@ -167,18 +167,21 @@ TEST(ModScreenRoad, ClosingWhileTheLogosLoadAndReadingAgainDrawsEachModOnce) {
     Driver d;
     modtest::OpenMainMenu(d);
     ASSERT_TRUE(d.click("ModButton"));
+    modtest::PoolHold hold;  // the logos cannot answer before the screen closes
     ASSERT_TRUE(d.click("ReadModsButton"));
-    ASSERT_TRUE(d.click("CloseModsButton"));  // before the logos have answered
-    d.advance(200);
+    ASSERT_TRUE(d.click("CloseModsButton"));  // and closing waits for no decoder
+    hold.Release();
+    modtest::Settle(d);
     ASSERT_TRUE(d.click("ModButton"));
     auto* screen = modtest::ModScreen(d);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isRendering);
     engine::Node* rows = d.find("ModScreen")->Find("Content");
     EXPECT_EQ(rows->childCount(), 0u);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Failed to load image")) << "the dropped reading answers nobody";
     ASSERT_TRUE(d.click("ReadModsButton"));
-    ASSERT_TRUE(modtest::FramesUntil([&] { d.frame(); }, [&] { return screen->isRendering; }));
-    d.advance(200);
+    modtest::Settle(d);
+    ASSERT_TRUE(screen->isRendering);
     ASSERT_EQ(rows->childCount(), 2u);
     EXPECT_EQ(screen->modInfos.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

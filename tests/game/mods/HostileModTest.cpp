@@ -1,0 +1,251 @@
+// Hostile mods through the real mod screen and song loader: what a mod costs
+// is bounded as a whole, not only file by file, and the player sees the list
+// (or a notice) and keeps the music going. Memory is bounded by the growth of
+// the process's peak resident size over the step.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ModFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/data/LoadData.h"
+#include "game/mods/ModLoad.h"
+#include "game/mods/MusicData.h"
+#include "game/mods/screens/ModResourceManager.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/Shots.h"
+#include "tests/support/SoxSong.h"
+
+namespace {
+
+using Assets::Script::Mod::MusicPacks::ModLoad;
+using Assets::Script::Mod::MusicPacks::ModResourceManager;
+using Assets::Script::Mod::MusicPacks::MusicData;
+using engine::testing::Driver;
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kMB = 1 << 20;
+
+std::size_t Count(const engine::LogCapture& log, const std::string& text) {
+    std::size_t n = 0;
+    for (const auto& e : log.Entries()) n += e.text.find(text) != std::string::npos;
+    return n;
+}
+
+void WritePngOf(const fs::path& file, int side) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 120, 200, 255));
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(engine::render::WritePng(s, file));
+    SDL_FreeSurface(s);
+}
+
+// A progressive JPEG header of 2048x2048 followed by `scans` scans.
+std::string ManyScanJpeg(int scans) {
+    std::string b("\xff\xd8", 2);
+    auto segment = [&](unsigned char marker, const std::string& body) {
+        b += '\xff';
+        b += static_cast<char>(marker);
+        b += static_cast<char>((body.size() + 2) >> 8);
+        b += static_cast<char>((body.size() + 2) & 0xff);
+        b += body;
+    };
+    segment(0xdb, std::string(65, '\x01'));
+    segment(0xc2, std::string("\x08\x08\x00\x08\x00\x01\x01\x11\x00", 9));
+    for (int s = 0; s < scans; ++s) {
+        segment(0xda, std::string("\x01\x01\x00\x01\x3f\x00", 6));
+        b += std::string("\x12\xff\x00\x34", 4);
+    }
+    b += "\xff\xd9";
+    return b;
+}
+
+engine::Sprite RowLogo(engine::Node& row) { return row.Find("ModLogo图片")->GetComponent<engine::Image>()->sprite; }
+
+class HostileMods : public ::testing::Test {
+protected:
+    void SetUp() override { modtest::OpenMainMenu(d); }
+    engine::Node* Rows() { return d.find("ModScreen")->Find("Content"); }
+    // Opens the screen and reads; the rows, drawn or not.
+    engine::Node* Read() {
+        EXPECT_TRUE(d.click("ModButton"));
+        EXPECT_TRUE(d.click("ReadModsButton"));
+        modtest::Settle(d);
+        return Rows();
+    }
+    void SubscribeAllAndApply() {
+        engine::Node* rows = Rows();
+        for (std::size_t i = 0; i < rows->childCount(); ++i) {
+            ASSERT_TRUE(rows->child(i)->Find("Switch")->GetComponent<engine::Button>()->Click());
+            d.frame();
+        }
+        modtest::Apply(d);
+    }
+    const std::vector<Assets::Script::Mod::MusicPacks::Crooked>& Library() const {
+        return MusicData::Instance().songLibrary;
+    }
+
+    engine::LogCapture log;
+    modtest::DataFolder data;
+    modtest::Permission permission{true};
+    Driver d;
+};
+
+// What reading the list shows for each hostile folder.
+TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
+    struct Case {
+        const char* what;
+        std::function<void(const modtest::DataFolder&)> make;
+        std::size_t rows;
+        int logoSide;        // of every row; 0: no row has a logo
+        bool oneSharedLogo;  // every row shows the same decoded picture
+        const char* notice;  // the text shown over the list, or null
+        std::vector<std::string> logged;
+        std::vector<std::string> notLogged;
+    };
+    const Case cases[] = {
+        {"300 mods sharing one 2048x2048 logo",
+         [](const modtest::DataFolder& f) {
+             WritePngOf(f.mods() / "shared" / "big.png", 2048);
+             for (int i = 0; i < 300; ++i)
+                 f.Write("m" + std::to_string(1000 + i) + ".mod",
+                         R"({"name": "m)" + std::to_string(i) + R"(", "logoPath": "shared/big.png"})");
+         },
+         ModLoad::kMaxDescriptions, ModResourceManager::kLogoShownSide, true, nullptr,
+         {"The mod folder holds 300 descriptions; only the first 256 are read."}, {"Failed to load image"}},
+        {"a logo of thousands of progressive scans",
+         [](const modtest::DataFolder& f) {
+             f.Write("p/slow.jpg", ManyScanJpeg(20000));
+             f.Write("p.mod", R"({"name": "p", "logoPath": "p/slow.jpg"})");
+         },
+         1, 0, false, nullptr, {"Failed to load image: a JPEG of 20000 scans over 2048x2048 pixels"}, {}},
+        {"an empty logo path",
+         [](const modtest::DataFolder& f) { f.Write("e.mod", R"({"name": "e", "logoPath": ""})"); },
+         1, 0, false, nullptr, {"File does not exist at: "}, {"leads out of the mod folder"}},
+        {"every description refused",
+         [](const modtest::DataFolder& f) {
+             f.Write("a.mod", "not json");
+             f.Write("b.mod", "null");
+         },
+         0, 0, false, ModResourceManager::kNoticeAllRefused, {"Failed to read mod description", "holds null"}, {}},
+        {"a file where the mod folder should be",
+         [](const modtest::DataFolder& f) { std::ofstream(f.root / "mod") << "in the way"; },
+         0, 0, false, ModResourceManager::kNoticeNoFolder, {"Failed to create mod folder at: "}, {}},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture caseLog;
+        modtest::DataFolder folder;
+        modtest::Permission permission(true);
+        c.make(folder);
+        Driver screen;
+        modtest::OpenMainMenu(screen);
+        testsupport::PeakGrowth peak;
+        ASSERT_TRUE(screen.click("ModButton"));
+        ASSERT_TRUE(screen.click("ReadModsButton"));
+        modtest::Settle(screen);
+        engine::Node* rows = screen.find("ModScreen")->Find("Content");
+        ASSERT_EQ(rows->childCount(), c.rows);
+        std::set<const void*> pictures;
+        for (std::size_t i = 0; i < rows->childCount(); ++i) {
+            engine::Sprite logo = RowLogo(*rows->child(i));
+            EXPECT_TRUE(rows->child(i)->activeInHierarchy());
+            if (c.logoSide == 0) {
+                EXPECT_FALSE(logo) << i;
+                continue;
+            }
+            ASSERT_TRUE(logo) << i;
+            EXPECT_LE(std::max(logo->width, logo->height), c.logoSide);
+            pictures.insert(logo.get());
+        }
+        if (c.oneSharedLogo) EXPECT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(screen.shown("ModNotice"), c.notice != nullptr);
+        if (c.notice) EXPECT_EQ(screen.text("ModNotice"), c.notice);
+        for (const auto& line : c.logged) EXPECT_TRUE(caseLog.Contains(line)) << line;
+        for (const auto& line : c.notLogged) EXPECT_FALSE(caseLog.Contains(line)) << line;
+        // 256 logos decoded apart at 2048x2048 would take 4 GB; one, 16 MB.
+        if (peak.measurable()) EXPECT_LT(peak.bytes(), 64 * kMB);
+        testsupport::ShotIfAsked(screen, "SHELL_SHOTS_DIR", "HostileModList" + std::to_string(++shot));
+    }
+}
+
+TEST_F(HostileMods, ALongMp3IsRefusedAndTheSongJoinsSilent) {
+    const auto minute = testsupport::SoxMp3(60);
+    ASSERT_FALSE(minute.empty()) << "sox could not make an MP3";
+    testsupport::WriteSong(data.mods() / "长" / "长.mp3", testsupport::Repeated(minute, 25));
+    data.Write("长.mod", R"({"name": "长", "type": ["MusicPacks"], "crookedNames": ["长"]})");
+    ASSERT_EQ(Read()->childCount(), 1u);
+    const std::size_t before = Library().size();
+    testsupport::PeakGrowth peak;
+    SubscribeAllAndApply();
+    ASSERT_EQ(Library().size(), before + 1);
+    EXPECT_EQ(Library().back().audioClip, nullptr) << "the player passes over it";
+    const std::string file = (data.mods() / "长" / "长.mp3").string();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to create AudioClip from: " + file + " (Failed to decode audio data: declares 150"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + file));
+    EXPECT_TRUE(log.Contains("Song library loaded for mod: 长"));
+    // Decoded, 25 minutes would be some 260 MB.
+    if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+}
+
+TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
+    fs::create_directories(data.mods() / "重");
+    fs::copy_file(modtest::ExampleMods() / modtest::kExample / "晨光.mp3", data.mods() / "重" / "晨光.mp3");
+    std::string names;
+    for (int i = 0; i < 2000; ++i) names += std::string(i ? "," : "") + "\"晨光\"";
+    data.Write("重.mod", R"({"name": "重", "type": ["MusicPacks"], "crookedNames": [)" + names + "]}");
+    ASSERT_EQ(Read()->childCount(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names 2000 songs; one reading takes 512 in all, so only 512 are kept."));
+    const std::size_t before = Library().size();
+    testsupport::PeakGrowth peak;
+    SubscribeAllAndApply();
+    ASSERT_EQ(Library().size(), before + ModLoad::kMaxSongNames);
+    const auto clip = Library().back().audioClip;
+    ASSERT_NE(clip, nullptr);
+    for (std::size_t i = before; i < Library().size(); ++i) EXPECT_EQ(Library()[i].audioClip, clip) << i;
+    EXPECT_EQ(Count(log, "Music loaded: "), ModLoad::kMaxSongNames) << "every name answers";
+    // Applied again: the same file, still unchanged, is not decoded again.
+    SubscribeAllAndApply();
+    EXPECT_EQ(Library().back().audioClip, clip);
+    // 512 decodes of the song would take some 400 MB.
+    if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+}
+
+TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
+    engine::LogCapture log;
+    const auto minute = testsupport::SoxMp3(60);
+    ASSERT_FALSE(minute.empty()) << "sox could not make an MP3";
+    const fs::path root = fs::temp_directory_path() / ("cc-shipped-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(fs::path(CC_FIXTURES_DIR) / "data" / "minimal", root, fs::copy_options::recursive);
+    testsupport::WriteSong(root / "Music packs" / "长包" / "长.mp3", testsupport::Repeated(minute, 25));
+    std::ofstream(root / "Music packs" / "长包.json") << R"({"name": "长包", "type": ["MusicPacks"], "crookedNames": ["长"]})";
+    {
+        engine::Resources store{root};
+        LoadData::Holders holders;
+        testsupport::PeakGrowth peak;
+        LoadData(store, holders.targets()).Run();
+        for (const auto& song : holders.music.songLibrary) EXPECT_NE(song.name, "长");
+        EXPECT_FALSE(holders.music.songLibrary.empty()) << "the other packs still play";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load official music: Music packs/长包/长"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "seconds, longer than the game plays"));
+        if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
