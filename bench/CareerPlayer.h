@@ -37,8 +37,8 @@ namespace career {
 struct Policy {
     const char* name;
     bool matchPlatform;  // the platform whose favourites hold the comic's type and theme
-    bool study;          // courses and books with spare money and stamina
-    bool investMiddle;   // books with spare money, then the per-chapter option over as many chapters as it affords
+    bool study;          // courses with spare money and stamina
+    bool investMiddle;   // books with spare money and stamina, then the per-chapter option over as many chapters as it affords
 };
 
 // A seeded generator for the game's own draws.
@@ -190,8 +190,9 @@ private:
             auto consider = [&](int tab, int row, int buy, int stamina) {
                 if (buy < spare && Stamina() - stamina >= 40) affordable.emplace_back(tab, row);
             };
-            for (std::size_t i = 0; i < json.Reads.size(); ++i)
-                consider(0, static_cast<int>(i), json.Reads[i].buy, json.Reads[i].exertsStamina);
+            if (policy_.investMiddle)
+                for (std::size_t i = 0; i < json.Reads.size(); ++i)
+                    consider(0, static_cast<int>(i), json.Reads[i].buy, json.Reads[i].exertsStamina);
             if (policy_.study)
                 for (std::size_t i = 0; i < json.Learns.size(); ++i)
                     consider(1, static_cast<int>(i), json.Learns[i].buy, json.Learns[i].exertsStamina);
