@@ -38,7 +38,9 @@ struct Policy {
     const char* name;
     bool matchPlatform;  // the platform whose favourites hold the comic's type and theme
     bool study;          // courses with spare money and stamina
-    bool investMiddle;   // books with spare money and stamina, then the per-chapter option over as many chapters as it affords
+    // Books with spare money and stamina, then the per-chapter option over as
+    // many chapters as the knowledge affords.
+    bool investMiddle;
 };
 
 // A seeded generator for the game's own draws.
@@ -105,7 +107,8 @@ public:
         if (policy_.study || policy_.investMiddle) Study();
         if (!Form()) return Fail(out, "the new-comic form");
         const int64_t start = d().now();
-        if (!StartClock() || !Until([&] { return d().shown("KnowledgeInput"); }, 30LL * 60 * 1000)) return Fail(out, "the outline");
+        if (!StartClock() || !Until([&] { return d().shown("KnowledgeInput"); }, 30LL * 60 * 1000))
+            return Fail(out, "the outline");
         Invest();
         if (!Submit()) return Fail(out, "the platform picker");
         if (!Until([&] { return d().shown("Rating"); }, 20000)) return Fail(out, "the audit");

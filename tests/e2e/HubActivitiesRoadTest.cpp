@@ -87,7 +87,7 @@ void ExpectTabLabelsClearOfIconsAndEdges(Driver& d) {
         EXPECT_LE(l.x + l.width, t.x + t.width) << tab;
         auto* text = label->GetComponent<engine::Text>();
         ASSERT_NE(text, nullptr) << tab;
-        EXPECT_LE(static_cast<float>(text->fontSize), l.height) << tab << ": the label's letters are taller than its box";
+        EXPECT_LE(static_cast<float>(text->fontSize), l.height) << tab << ": the letters overflow the label";
     }
 }
 
