@@ -30,12 +30,13 @@ void PhoneAlert::Raise(engine::Node* phone, engine::Node* redDot) {
 }
 
 void PhoneAlert::QuietWhenNoOffers(engine::Node* phone, engine::Node* redDot, engine::Node* messageApp) {
-    if (OffersWaiting(messageApp)) return;
-    if (phone) {
-        auto* animator = phone->GetComponent<engine::Animator>();
-        if (animator && animator->GetBool(kShake)) animator->SetBool(kShake, false);
-        auto* ring = phone->GetComponent<engine::AudioSource>();
-        if (ring && ring->isPlaying()) ring->Stop();
-    }
-    if (redDot && redDot->activeSelf()) redDot->SetActive(false);
+    if (!messageApp) return;  // no list to look in: the phone stays as the offers left it
+    auto* animator = phone ? phone->GetComponent<engine::Animator>() : nullptr;
+    auto* ring = phone ? phone->GetComponent<engine::AudioSource>() : nullptr;
+    const bool calling = (redDot && redDot->activeSelf()) || (animator && animator->GetBool(kShake)) ||
+                         (ring && ring->isPlaying());
+    if (!calling || OffersWaiting(messageApp)) return;
+    if (animator) animator->SetBool(kShake, false);
+    if (ring) ring->Stop();
+    if (redDot) redDot->SetActive(false);
 }

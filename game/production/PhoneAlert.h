@@ -13,6 +13,7 @@ public:
     static bool OffersWaiting(engine::Node* messageApp);
     // Rings, shakes and shows the dot.
     static void Raise(engine::Node* phone, engine::Node* redDot);
-    // Stops the ring and the shake and hides the dot when no offer waits.
+    // Stops the ring and the shake and hides the dot when no offer waits in
+    // the message list (without a list nothing is known, nothing changes).
     static void QuietWhenNoOffers(engine::Node* phone, engine::Node* redDot, engine::Node* messageApp);
 };
