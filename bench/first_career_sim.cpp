@@ -4,9 +4,10 @@
 // first comics reach 完结 and how long that takes at the game's pace (one
 // in-game hour every 300 ms of play), and money, fans, knowledge and skill
 // after each of the first five comics. Fixed seeds: figures compare from run
-// to run. A measurement, not a test.
+// to run (money within a few percent: the sales chart splits a day's sales
+// with the process's own generator). A measurement, not a test.
 //
-//   first_career_sim [careers per policy, default 40]
+//   first_career_sim [careers per policy, default 20; the tables were tuned on 100]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -119,7 +120,7 @@ void RunPolicy(const Policy& policy, int careers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int careers = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const int careers = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     // The game talks to the console on every writing tick and logs as it
     // plays: both are silenced, the report goes to the original output.
     g_out = fdopen(dup(1), "w");
