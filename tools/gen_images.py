@@ -260,6 +260,8 @@ def ui_parts():
     d.rounded_rectangle((6 * SS, 6 * SS, 506 * SS, 206 * SS), 40 * SS, fill="white", outline="#d0d4dc", width=4 * SS)
     d.polygon([(90 * SS, 200 * SS), (70 * SS, 250 * SS), (150 * SS, 200 * SS)], fill="white")
     save(img, "UI/Bubble", (512, 256))
+    # The same bubble with its tail up on the right, for a hint opened under its button.
+    save(img.transpose(Image.ROTATE_180), "UI/BubbleUp", (512, 256))
 
     img = canvas(320, 96)
     ImageDraw.Draw(img).rounded_rectangle((0, 0, 320 * SS - 1, 96 * SS - 1), 48 * SS, fill="white")

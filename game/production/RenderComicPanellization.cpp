@@ -7,9 +7,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
 #include "game/production/ContractOfferBoard.h"
+#include "game/production/PhoneAlert.h"
 #include "game/production/ProductionLookup.h"
 #include "game/rules/PublicshingHouseCreate.h"
 #include "game/rules/RuleState.h"
@@ -95,6 +94,7 @@ void RenderComicPanellization::RenderInit() {
         if (mark && mark->node()) mark->node()->SetActive(false);
     label->SetText(kStageConceive);
     ring->SetValue(0);
+    QuietPhone();
     CreateOutline(ring, label);
     RuleState::Player().characterStatus = CharacterStatus::Job;
 }
@@ -269,12 +269,17 @@ void RenderComicPanellization::RenderComicNumber(int) {
 }
 
 void RenderComicPanellization::AlertPhone() {
-    if (MobilePhone && MobilePhone->node()) {
-        if (auto* animator = MobilePhone->node()->GetComponent<engine::Animator>()) animator->SetBool("play", true);
-        if (auto* ring = MobilePhone->node()->GetComponent<engine::AudioSource>()) ring->Play();
-    }
-    if (MessageRedDot && MessageRedDot->node()) MessageRedDot->node()->SetActive(true);
+    PhoneAlert::Raise(MobilePhone ? MobilePhone->node() : nullptr, MessageRedDot ? MessageRedDot->node() : nullptr);
 }
+
+void RenderComicPanellization::QuietPhone() {
+    PhoneAlert::QuietWhenNoOffers(MobilePhone ? MobilePhone->node() : nullptr,
+                                  MessageRedDot ? MessageRedDot->node() : nullptr, MessageApp.get());
+}
+
+// A signing takes the offer rows at the end of its frame; the phone stops
+// calling on the next.
+void RenderComicPanellization::Update() { QuietPhone(); }
 
 ContractOfferBoard* RenderComicPanellization::OfferBoard() const {
     engine::Node* app = MessageApp.get();

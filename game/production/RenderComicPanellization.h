@@ -81,6 +81,7 @@ public:
 
     RenderComicPanellization();
     void OnDestroy() override;
+    void Update() override;
 
     // Starts the outline of the comic in production; throws std::logic_error
     // when a required part is missing.
@@ -118,6 +119,8 @@ private:
     void PlatformSingn_up();
     void EntityContracting();
     void AlertPhone();
+    // The dot, ring and shake stop once no offer waits on the phone.
+    void QuietPhone();
     ContractOfferBoard* OfferBoard() const;
     bool IsEndComic();
     // One work tick's progress (speed / 10) on the comic, which it returns;

@@ -69,6 +69,28 @@ std::string AllToasts(Driver& d) {
     return all;
 }
 
+// Each phone tab keeps its icon above its label, apart, and both inside the
+// tab with room to its edges.
+void ExpectTabLabelsClearOfIconsAndEdges(Driver& d) {
+    constexpr float kMargin = 4;
+    for (const char* tab : {"MessageTab", "GameTab", "WallpaperTab"}) {
+        engine::Node* node = d.find(tab);
+        ASSERT_NE(node, nullptr) << tab;
+        engine::Node* icon = node->FindPath("Icon");
+        engine::Node* label = node->FindPath("Label");
+        ASSERT_TRUE(icon && label) << tab;
+        const auto t = node->WorldRect(), i = icon->WorldRect(), l = label->WorldRect();
+        EXPECT_GE(i.y, t.y + kMargin) << tab;
+        EXPECT_GE(l.y, i.y + i.height + kMargin) << tab << ": the label runs into the icon";
+        EXPECT_LE(l.y + l.height, t.y + t.height - kMargin) << tab << ": the label touches the tab's edge";
+        EXPECT_GE(l.x, t.x) << tab;
+        EXPECT_LE(l.x + l.width, t.x + t.width) << tab;
+        auto* text = label->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr) << tab;
+        EXPECT_LE(static_cast<float>(text->fontSize), l.height) << tab << ": the letters overflow the label";
+    }
+}
+
 // A press and release at the middle of the object, routed as the window
 // routes the pointer: the topmost shown target takes it.
 void PressThroughTheWindow(Driver& d, const std::string& name) {
@@ -172,10 +194,11 @@ TEST_F(HubActivitiesRoad, StudyTabsPlainAndDoubleRewardsAndEveryToast) {
     ASSERT_TRUE(ClickRow(d, "ReadContent", "item", 0));
     ASSERT_TRUE(d.click("OrdinaryButton"));
     ASSERT_TRUE(d.click("OrdinaryButton"));
-    EXPECT_EQ(Money(), money0 - 60);
-    EXPECT_EQ(Stamina(), stamina0 - 10);
-    EXPECT_GE(Knowledge(), knowledge0 + 6);
-    EXPECT_LT(Knowledge(), knowledge0 + 16);
+    const auto& book = JsonData::Instance().Reads.at(0);
+    EXPECT_EQ(Money(), money0 - 2 * book.buy);
+    EXPECT_EQ(Stamina(), stamina0 - 2 * book.exertsStamina);
+    EXPECT_GE(Knowledge(), knowledge0 + 2 * book.min);
+    EXPECT_LE(Knowledge(), knowledge0 + 2 * (book.max - 1));
     EXPECT_EQ(ToastsWith(d, "<color=#ffff00>知识点</color>增加了"), 2) << AllToasts(d);
     Shot(d, "hub_study_read_done");
     ClearToasts(d);
@@ -195,10 +218,11 @@ TEST_F(HubActivitiesRoad, StudyTabsPlainAndDoubleRewardsAndEveryToast) {
     const float money1 = Money(), stamina1 = Stamina();
     ASSERT_TRUE(ClickRow(d, "LearnContent", "item", 2));
     ASSERT_TRUE(d.click("OrdinaryButton"));
+    const auto& course = JsonData::Instance().Learns.at(2);
     EXPECT_GT(Storyboard(), storyboard0);
-    EXPECT_LE(Storyboard(), std::min(100, storyboard0 + 3));
-    EXPECT_EQ(Money(), money1 - 240);
-    EXPECT_EQ(Stamina(), stamina1 - 15);
+    EXPECT_LE(Storyboard(), std::min(100, storyboard0 + course.max - 1));
+    EXPECT_EQ(Money(), money1 - course.buy);
+    EXPECT_EQ(Stamina(), stamina1 - course.exertsStamina);
     EXPECT_EQ(ToastsWith(d, "<color=#ffff00>分镜</color>增加了"), 1) << AllToasts(d);
     ClearToasts(d);
 
@@ -290,6 +314,7 @@ TEST_F(HubActivitiesRoad, PhoneClockGamesWallpaperAndTheAssistant) {
     EXPECT_EQ(d.text("PhoneTime"), "8:00");
     const engine::Sprite morning = Widget<engine::Image>(d, "DayIcon")->sprite;
     EXPECT_TRUE(morning);
+    ExpectTabLabelsClearOfIconsAndEdges(d);
     Shot(d, "hub_phone_messages");
 
     // Mini-games: a plain one twice, then an ad game whose video is watched.

@@ -13,6 +13,8 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AudioSource.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,6 +95,17 @@ protected:
         return roadsteps::RunUntil(*driver_, done, limitMs, stepMs);
     }
     std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
+    // The phone's red dot, ring and shake: on while an offer waits, off once none does.
+    void ExpectPhoneCalling(bool calling) {
+        engine::Node* phone = driver_->find("PhoneButton");
+        ASSERT_NE(phone, nullptr);
+        EXPECT_EQ(driver_->shown("RedDot"), calling);
+        auto* shake = phone->GetComponent<engine::Animator>();
+        ASSERT_NE(shake, nullptr);
+        EXPECT_EQ(shake->GetBool("play"), calling);
+        auto* ring = phone->GetComponent<engine::AudioSource>();
+        if (!calling && ring) EXPECT_FALSE(ring->isPlaying());
+    }
     engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
     engine::Node* Root() {
         engine::Node* canvas = driver_->find("Canvas");
@@ -140,7 +153,7 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     ASSERT_TRUE(RunUntil([&] { return OfferRows() > 0; }, 600000));
     EXPECT_EQ(Comic().word, 15);
     EXPECT_EQ(OfferRows(), 1u);
-    EXPECT_TRUE(driver_->shown("RedDot"));
+    ASSERT_NO_FATAL_FAILURE(ExpectPhoneCalling(true));
     EXPECT_GT(Comic().e_Book.numberViewers, 0);
     EXPECT_EQ(Comic().e_Book.numberSubscribers, 0);  // no e-book contract yet
     ASSERT_TRUE(driver_->click("PhoneButton"));
@@ -158,6 +171,7 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     driver_->frame();
     EXPECT_TRUE(Comic().agency.isE_bookAgency);
     EXPECT_EQ(OfferRows(), 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectPhoneCalling(false));
     EXPECT_FALSE(driver_->shown("签约邀请"));
     ASSERT_TRUE(driver_->click("CloseButton"));
     EXPECT_FALSE(driver_->shown("PhoneArea"));
@@ -180,6 +194,7 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     EXPECT_TRUE(Comic().agency.isSigningPhysicalBookAgency);
     EXPECT_GT(Comic().signingPhysicalComicBook.bookDivideInto, 0);
     EXPECT_EQ(OfferRows(), 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectPhoneCalling(false));
 
     // The second volume goes to its physical audit, is rated and queued.
     ASSERT_TRUE(driver_->click("PhysicalAuditButton"));
@@ -282,6 +297,14 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     // The form is a fresh one for the empty comic: nothing of the last one stands.
     freshform::ExpectFreshForm(*driver_);
     Shot("12_after_settlement");
+
+    // A dot left on from before, with no offer waiting, goes with the next comic's start.
+    driver_->find("RedDot")->SetActive(true);
+    driver_->find("PhoneButton")->GetComponent<engine::Animator>()->SetBool("play", true);
+    ASSERT_NO_FATAL_FAILURE(roadsteps::FillForm(*driver_, "归途"));
+    ASSERT_TRUE(driver_->click("StartButton"));
+    ASSERT_TRUE(driver_->shown("ComicPanel"));
+    ASSERT_NO_FATAL_FAILURE(ExpectPhoneCalling(false));
 }
 
 // The hub's own layout mounts the road's screens: every part binds, only the

@@ -35,6 +35,37 @@ void RunClockTo(Driver& d, const std::string& clock) {
     ASSERT_EQ(d.text("TimeText"), clock);
 }
 
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The hint opens just under its "?", the tail of its bubble (at the top,
+// 442/512 of the way across the picture) on the button, and clear of the
+// buttons the player presses most.
+void ExpectHintBesideItsButton() {
+    using engine::FindMode;
+    engine::Node* hint = SceneManager::Find("HintButton", FindMode::IncludeHidden);
+    engine::Node* canvas = SceneManager::Find("Canvas", FindMode::IncludeHidden);
+    engine::Node* bubble = canvas ? canvas->FindPath("Tooltip") : nullptr;  // the hub's own, not a panel's
+    ASSERT_TRUE(hint && bubble);
+    const engine::Rect h = hint->WorldRect(), b = bubble->WorldRect();
+    EXPECT_GE(b.y, h.y + h.height - 1);
+    EXPECT_LE(b.y, h.y + h.height + 20);
+    const float tailX = b.x + b.width * 442.0f / 512.0f;
+    EXPECT_GE(tailX, h.x);
+    EXPECT_LE(tailX, h.x + h.width);
+    for (const char* name : {"AbandonButton", "EndButton", "ProductionButton", "PhoneButton", "StudyButton",
+                             "SaveButton", "SettingsButton", "ClockButton"}) {
+        engine::Node* button = SceneManager::Find(name, FindMode::IncludeHidden);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(Overlap(b, button->WorldRect())) << name;
+    }
+}
+
+}  // namespace
+
 TEST(ShellRoad, FromTheLoadingScreenThroughANewGameIntoTheHub) {
     engine::LogCapture log;
     Driver d;
@@ -222,6 +253,7 @@ TEST(ShellRoad, FromTheLoadingScreenThroughANewGameIntoTheHub) {
     ASSERT_TRUE(d.click("HintButton"));
     EXPECT_TRUE(d.shown("Tooltip"));
     EXPECT_NE(d.text("TooltipText"), "");
+    ExpectHintBesideItsButton();
     Shot(d, "Tooltip");
     ASSERT_TRUE(d.click("Tooltip"));
     EXPECT_FALSE(d.shown("Tooltip"));

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/production/PhoneAlert.h"
 #include "game/production/Render_CharacterMessages.h"
 #include "game/production/messageApp.h"
 #include "game/rules/Contract_signing.h"
@@ -174,6 +175,35 @@ TEST_F(ContractOffersTest, ShutDownPhoneSilencesTheRingAndTheAnimation) {
     EXPECT_FALSE(audio->isPlaying());
     app->ShutDownPhone();  // silent already: nothing changes
     EXPECT_FALSE(animator->GetBool("play"));
+}
+
+// The red dot, ring and shake stay while an offer waits and stop once a
+// signing has taken the rows, in the same frame; without a list to look in
+// the phone is left as it is.
+TEST_F(ContractOffersTest, ThePhoneCallsWhileAnOfferWaitsAndStopsOnceNoneDoes) {
+    engine::Node& dot = root_->AddChild("RedDot");
+    dot.SetActive(false);
+    app->RenderTerraceMessageList(terrace);
+    app->RenderPublishingHouseMessageList(house);
+    PhoneAlert::Raise(ringer, &dot);
+    ASSERT_TRUE(PhoneAlert::OffersWaiting(app->node()));
+    PhoneAlert::QuietWhenNoOffers(ringer, &dot, app->node());
+    EXPECT_TRUE(dot.activeSelf());
+    EXPECT_TRUE(animator->GetBool("play"));
+
+    PhoneAlert::QuietWhenNoOffers(ringer, &dot, nullptr);
+    EXPECT_TRUE(dot.activeSelf());
+
+    engine::Node& buttons = root_->AddChild("Buttons");
+    auto& sign = buttons.AddComponent<E_BookAgency>();
+    sign.messageContent = app->node();
+    sign.IsE_BookAgency();
+    EXPECT_FALSE(PhoneAlert::OffersWaiting(app->node())) << "rows going at the end of the frame wait no more";
+    PhoneAlert::QuietWhenNoOffers(ringer, &dot, app->node());
+    EXPECT_FALSE(dot.activeSelf());
+    EXPECT_FALSE(animator->GetBool("play"));
+    EXPECT_FALSE(audio->isPlaying());
+    engine::Node::FlushDestroyed();
 }
 
 }  // namespace
