@@ -190,10 +190,11 @@ TEST_F(SlotRestoreTest, ARestoreDuringAnOutlineLeavesNoOldTimerTicking) {
     EXPECT_FALSE(TimerManager::Instance().IsTimerExist("AutomaticRecovery"));
     const float oldProgress = old->Progress;
     const float stamina = Player().Physical->Value();
-    d_.advance(2000);  // the clock still runs (within working hours): only it may tick
+    d_.advance(2000);  // the clock still runs (within working hours)
     EXPECT_EQ(old->Progress, oldProgress) << "the old outline ticks no more";
-    EXPECT_EQ(Comic().Progress, 30) << "the restored outline waits for its own start";
-    EXPECT_EQ(Player().Physical->Value(), stamina);
+    EXPECT_GT(Comic().Progress, 30) << "under the running clock the restored outline runs";
+    EXPECT_LT(Player().Physical->Value(), stamina);
+    EXPECT_EQ(Panel().StageLabel()->text(), "绘画中");
 }
 
 // A restore made while resting ends the rest: the switch shows work and one
