@@ -278,11 +278,7 @@ void RenderComicPanellization::AlertPhone() {
 
 void RenderComicPanellization::ClearOffers() {
     if (engine::Node* app = MessageApp.get())
-        if (auto* board = app->GetComponent<ContractOfferBoard>()) board->ClearOffers();
-    if (MobilePhone && MobilePhone->node()) {
-        if (auto* animator = MobilePhone->node()->GetComponent<engine::Animator>()) animator->SetBool("play", false);
-        if (auto* ring = MobilePhone->node()->GetComponent<engine::AudioSource>()) ring->Stop();
-    }
+        if (auto* board = app->GetComponent<ContractOfferBoard>()) board->ClearOffers();  // silences the phone too
     if (MessageRedDot && MessageRedDot->node()) MessageRedDot->node()->SetActive(false);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RingChart.h"
@@ -33,6 +35,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "tests/e2e/RoadSteps.h"
+#include "tests/support/Shots.h"
 #include "tests/support/NewGameState.h"
 
 namespace {
@@ -93,6 +96,7 @@ protected:
     RenderComicPanellization& Panel() {
         return *At("ProductionArea/Production")->GetComponent<RenderComicPanellization>();
     }
+    engine::Node& Phone() { return *Panel().MobilePhone->node(); }
     bool RedDot() { return Panel().MessageRedDot->node()->activeSelf(); }
     bool Mark(int i) { return Panel().Finishs[static_cast<std::size_t>(i)]->node()->activeSelf(); }
     int Reviews() {
@@ -167,6 +171,7 @@ protected:
         EXPECT_EQ(ClockLabel(), "开始") << "a new run starts with the clock standing";
         EXPECT_EQ(Assets::Script::GamerData::Instance().Game.Name, "阿青");
     }
+    void Shot(const std::string& name) { testsupport::ShotIfAsked(*driver_, "GAME_SHOTS_DIR", name); }
     void StartClock() {
         ASSERT_TRUE(driver_->click("ClockButton"));
         ASSERT_EQ(ClockLabel(), "暂停");
@@ -272,6 +277,7 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     EXPECT_FALSE(driver_->shown("KnowledgeInput"));
     ASSERT_TRUE(driver_->shown("PlatformPanel"));
     EXPECT_EQ(Knowledge(), 40);
+    Shot("restore_picker");
     ASSERT_NO_FATAL_FAILURE(StartClock());
     ASSERT_TRUE(driver_->click("平台0"));
     ASSERT_TRUE(driver_->click("SubmitButton"));
@@ -296,6 +302,8 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     EXPECT_GT(Comic().e_Book.numberViewers, viewers);
     EXPECT_GT(Reviews(), 0);
     EXPECT_TRUE(RedDot());
+    Shot("restore_serial_played_on");
+    EXPECT_TRUE(Phone().GetComponent<engine::AudioSource>()->isPlaying());
 
     // Loaded in the hub under the running clock, the outline replaces the
     // serial: its offer, red dot and reviews go, and the outline runs at once.
@@ -303,8 +311,11 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     ASSERT_NO_FATAL_FAILURE(BackFromSaves());
     EXPECT_EQ(OfferRows(), 0u);
     EXPECT_FALSE(RedDot());
+    EXPECT_FALSE(Phone().GetComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(Phone().GetComponent<engine::Animator>()->currentClip(), "idle");
     EXPECT_FALSE(driver_->shown("ReviewsArea"));
     EXPECT_EQ(ClockLabel(), "暂停");
+    Shot("restore_outline_in_hub");
     EXPECT_TRUE(RunUntil([&] { return Comic().Progress > outline + 5; }, 10000));
     ASSERT_TRUE(driver_->click("ClockButton"));
     EXPECT_EQ(ClockLabel(), "开始");
@@ -337,6 +348,9 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     ASSERT_NO_FATAL_FAILURE(LoadFromMenu("6结算"));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Mark(i)) << i;
     ASSERT_TRUE(driver_->click("AssiduousButton"));
+    ASSERT_NO_FATAL_FAILURE(StartClock());
+    driver_->advance(1500);
+    EXPECT_GT(Reviews(), 0);
     ASSERT_TRUE(driver_->click("EndButton"));
     ASSERT_TRUE(driver_->shown("Summary"));
     ASSERT_TRUE(driver_->click("NextButton"));
@@ -344,6 +358,12 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     ASSERT_TRUE(driver_->click("SettleButton"));
     EXPECT_TRUE(driver_->shown("NewComicForm"));
     EXPECT_EQ(ComicData::Instance().historyComic.size(), 1u);
+    // The next comic is not out: the finished comic's reviews go with the next hour.
+    ASSERT_NO_FATAL_FAILURE(StartClock());
+    driver_->advance(600);
+    EXPECT_FALSE(driver_->shown("ReviewsArea"));
+    EXPECT_EQ(Reviews(), 0);
+    ASSERT_TRUE(driver_->click("ClockButton"));
     // After the finished comic, the serial loaded in the hub shows its own
     // marks and effort level at once.
     ASSERT_NO_FATAL_FAILURE(LoadInHub("4连载"));
@@ -355,6 +375,7 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     EXPECT_TRUE(EffortMarked("LeisureButton"));
     EXPECT_FALSE(EffortMarked("AssiduousButton"));
     EXPECT_TRUE(driver_->shown("ReviewsArea"));
+    Shot("restore_serial_after_finished_comic");
 }
 
 }  // namespace

@@ -270,6 +270,7 @@ TEST_F(SaveRoad, ANameTooLongInBytesIsAskedAgainAndADeleteKeepsAnotherRowsSelect
         EXPECT_EQ(Placeholder(), "请输入存档名字") << n;
         EXPECT_FALSE(d_.shown("LoadOverlay"));
     }
+    Shot(d_, "save_name_too_long");
     EXPECT_TRUE(Rows("SaveContent").empty());
     for (const std::string& name : {wide(55), std::string("a"), std::string("b"), std::string("c")}) {
         ASSERT_TRUE(d_.type("CreateSaveInputField", name));
