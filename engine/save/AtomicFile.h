@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,11 @@ public:
 
     // Temp files are hidden files of this prefix next to their target.
     static bool IsTempName(std::string_view fileName);
+    // The most bytes a temp file's name adds to its target's name: the
+    // prefix, ".<pid>.<n>" (32-bit numbers) and ".tmp".
+    static constexpr std::size_t kTempNameExtra = 2 + 1 + 10 + 1 + 10 + 4;
+    // The longest file name, in bytes, of the file systems a player keeps data on.
+    static constexpr std::size_t kFileNameBytes = 255;
 
     // Removes the temp files in `folder` that a killed or crashed write left
     // behind: those of processes that are gone. With `targetName` only the

@@ -99,8 +99,28 @@ void FeedBackCreate::OnHour() {
         });
         return;
     }
-    if (comic->comicStart == ComicStart::TreatPublish) return;
+    if (comic->comicStart == ComicStart::TreatPublish) {
+        // A new comic is not out yet: the last comic's reviews go.
+        if (!messageQueue.empty()) ExecuteOnMainThread([this] { ShowRestored(); });
+        return;
+    }
     AddMessage(CreateReview());
+}
+
+void FeedBackCreate::ClearReviews() {
+    for (const auto& ref : messagePool)
+        if (engine::Node* item = ref.get()) item->SetActive(false);
+    messageQueue.clear();
+}
+
+void FeedBackCreate::ShowRestored() {
+    ClearReviews();
+    const ComicData* data = engine::ExistingInstance<ComicData>();
+    const std::shared_ptr<ComicType> comic = data ? data->currentComic : nullptr;
+    const bool out = comic && !comic->name.empty() && comic->comicStart != ComicStart::TreatPublish;
+    if (node()) node()->SetActive(out);
+    // Shown again after hiding itself, it hears the clock again.
+    if (out) Follow();
 }
 
 std::string FeedBackCreate::CreateReview() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/ScrollList.h"
+#include "game/production/ReaderFeed.h"
 #include "game/rules/ReviewGenerator.h"
 #include "game/state/Observable.h"
 
@@ -18,7 +19,7 @@ namespace Feedback {
 // The hub's live reader feed: one review for every in-game hour while the
 // current comic is out, at most poolSize shown, oldest on top and the newest
 // at the bottom, scrolled into view.
-class FeedBackCreate : public engine::Component {
+class FeedBackCreate : public engine::Component, public ReaderFeed {
 public:
     engine::NodeRef messageTemplate;  // one list item with a text element
     int32_t poolSize = 10;
@@ -40,6 +41,7 @@ public:
     std::string CreateReview();
     void AddMessage(const std::string& text);
     void ReRenderMessages();
+    void ShowRestored() override;
     void ExecuteOnMainThread(std::function<void()> action);
 
     bool watching() const { return static_cast<bool>(ReviewsCreate); }
@@ -51,6 +53,7 @@ private:
     void Follow();
     void Unfollow();
     void OnHour();
+    void ClearReviews();
     engine::Node* FreeItem();
 
     ReviewGenerator reviewGenerator;

@@ -10,4 +10,6 @@ public:
     virtual void RenderTerraceMessageList(const Terrace& terrace) = 0;
     virtual void RenderPublishingHouseMessageList(
         const Assets::Script::Publishing_house::PublishingHouseType& publishing) = 0;
+    // Takes every offer off the board (a restore leaves another game's offers behind).
+    virtual void ClearOffers() {}
 };

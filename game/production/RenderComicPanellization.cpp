@@ -281,6 +281,12 @@ void RenderComicPanellization::QuietPhone() {
 // calling on the next.
 void RenderComicPanellization::Update() { QuietPhone(); }
 
+void RenderComicPanellization::ClearOffers() {
+    if (engine::Node* app = MessageApp.get())
+        if (auto* board = app->GetComponent<ContractOfferBoard>()) board->ClearOffers();  // silences the phone too
+    if (MessageRedDot && MessageRedDot->node()) MessageRedDot->node()->SetActive(false);
+}
+
 ContractOfferBoard* RenderComicPanellization::OfferBoard() const {
     engine::Node* app = MessageApp.get();
     ContractOfferBoard* board = app ? app->GetComponent<ContractOfferBoard>() : nullptr;
@@ -311,6 +317,13 @@ bool RenderComicPanellization::IsEndComic() {
     for (std::size_t i = 0; i < 3; ++i)
         if (i < Finishs.size() && Finishs[i] && Finishs[i]->node()) Finishs[i]->node()->SetActive(conditions[i]);
     return conditions[0] && conditions[1] && conditions[2];
+}
+
+void RenderComicPanellization::ShowRestored() {
+    IsEndComic();
+    ProductionLookup::Show(EndComicRegion, false);
+    ProductionLookup::Show(ConditionComicRegion, false);
+    ProductionLookup::Show(Drawers, false);
 }
 
 void RenderComicPanellization::RenderEndComic() {

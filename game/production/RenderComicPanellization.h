@@ -95,6 +95,12 @@ public:
     void RestCreateCreateOutline(const std::string& start);
     // The end button.
     void RenderEndComic();
+    // After a restore: the end marks follow the restored comic and the end
+    // screens of the game left behind close.
+    void ShowRestored();
+    // After a restore: the offers of the game left behind go, and with them
+    // the phone's red dot, ring and shake.
+    void ClearOffers();
     void ExecuteOnMainThread(std::function<void()> action);
 
     // The ring chart and stage label of courseEvents (null when missing).

@@ -91,6 +91,8 @@ void Render_Audit_Region::RenderPhysicalAudit() {
 }
 
 void Render_Audit_Region::CancelAudit() {
+    // A rating still on screen belongs to the audit too.
+    ProductionLookup::Show(RatingPanel, false);
     if (!running_) return;
     running_ = false;
     gameTimer->UnregisterTimer(kProgressTimer);

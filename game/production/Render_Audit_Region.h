@@ -58,7 +58,7 @@ public:
     // a house contract, once a volume; a refusal is told on a toast.
     void RenderPhysicalAudit();
     // Ends a running audit without a rating (a restore replaces its comic):
-    // its timers go and the review card hides.
+    // its timers go and the review card and any rating on screen hide.
     void CancelAudit();
     void ExecuteOnMainThread(std::function<void()> action);
 

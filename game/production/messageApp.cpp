@@ -14,6 +14,7 @@
 #include "game/production/ProductionLookup.h"
 #include "game/production/Render_CharacterMessages.h"
 #include "game/production/RoadScreens.h"
+#include "game/rules/ContractOffers.h"
 #include "game/state/ImageData.h"
 #include "game/state/PublishingHouseData.h"
 
@@ -86,6 +87,12 @@ engine::Node* messageApp::CreateMessageInstance(const engine::Sprite& avatar, co
     if (auto* image = ProductionLookup::Named<engine::Image>(*row, kAvatar); image && avatar) image->SetSprite(avatar);
     if (engine::Text* caption = RoadScreens::FirstText(row)) caption->SetText(text);
     return row;
+}
+
+void messageApp::ClearOffers() {
+    if (engine::Node* list = content.get()) ContractOffers::DestroyOffers(list);
+    ProductionLookup::Show(characterMessages, false);
+    ShutDownPhone();
 }
 
 void messageApp::ShutDownPhone() {

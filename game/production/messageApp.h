@@ -32,6 +32,8 @@ public:
     void RenderTerraceMessageList(const Terrace& terrace) override;
     void RenderPublishingHouseMessageList(
         const Assets::Script::Publishing_house::PublishingHouseType& publishing) override;
+    // Every offer row goes, with an open contract panel and the phone's ring.
+    void ClearOffers() override;
     // The button that silences the phone.
     void ShutDownPhone();
 

@@ -16,6 +16,10 @@ void SelectEffortLevel::Start() {
     bindings_.Add(selects[0], [this] { SelectLetItRot(); });
     bindings_.Add(selects[1], [this] { SelectFortItRot(); });
     // The hub opens with the level in force marked, leisure for a new game.
+    ShowRestored();
+}
+
+void SelectEffortLevel::ShowRestored() {
     Choose(RuleState::Player().roleWorkStatus == Assets::Script::RoleWorkStatus::Assiduous ? 1 : 0);
 }
 

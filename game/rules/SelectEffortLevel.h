@@ -25,6 +25,8 @@ public:
 
     void SelectLetItRot();
     void SelectFortItRot();
+    // Marks the level in force (a restore may bring another).
+    void ShowRestored();
 
 private:
     void Choose(std::size_t highlighted);

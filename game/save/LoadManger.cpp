@@ -10,6 +10,9 @@
 #include "game/production/RenderSystem.h"
 #include "game/production/Render_Audit_Region.h"
 #include "game/production/Render_Comic_Knowledge_Point_Panel.h"
+#include "game/production/Render_Knowledge_points_input.h"
+#include "game/production/ReaderFeed.h"
+#include "game/rules/SelectEffortLevel.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/Physical.h"
 #include "game/rules/RuleState.h"
@@ -86,6 +89,8 @@ bool LoadManger::LoadSaveData(const std::string& dataPath) {
     StopRunningGame();
     read.snapshot->Install();
     RedrawHud();
+    // The offers on the phone were made to the comic left behind.
+    if (RenderComicPanellization) RenderComicPanellization->ClearOffers();
     return true;
 }
 
@@ -109,6 +114,7 @@ void LoadManger::RedrawHud() {
     if (auto* home = engine::SceneManager::FindComponent<Rendering::RenderMainInterface>()) home->ShowHomePicture();
     // The restore removed any recovery, so the switch shows work again.
     if (auto* toggle = engine::SceneManager::FindComponent<Rendering::Render_Toggle_stamina>()) toggle->ShowWorking();
+    if (auto* effort = engine::SceneManager::FindComponent<SelectEffortLevel>()) effort->ShowRestored();
 }
 
 void LoadManger::LoadComicPanel() {
@@ -121,8 +127,7 @@ void LoadManger::LoadComicPanel() {
     Panel* panel = RenderComicPanellization.get();
     if (!inProduction) {
         // The last game's knowledge-point panel, picker or settlement go with it.
-        ProductionLookup::Show(ComicKnowledgePointsInput, false);
-        if (panel) ProductionLookup::Show(panel->ComicProcess, false);
+        ShowStep(panel, Step::None);
     } else if (!panel) {
         engine::Log::Error("LoadManger: the production panel is missing; the restored comic is not shown.");
     } else {
@@ -131,7 +136,27 @@ void LoadManger::LoadComicPanel() {
             if (RenderComicPanellization) RestartProduction(*RenderComicPanellization);
         });
     }
+    if (auto* feed = engine::SceneManager::FindComponent<ReaderFeed>()) feed->ShowRestored();
     DrawSales();
+}
+
+LoadManger::Step LoadManger::StepOf(const ComicType& comic, float shownProgress) {
+    // Only an outline that has not been published yet waits at a piece's end:
+    // for its investment, or, the investment paid, for its platform.
+    if (shownProgress < 100 || comic.e_Book.score != 0 || comic.comicStart != ComicStart::TreatPublish)
+        return Step::None;
+    return comic.KnowledgePoints > 0 ? Step::Platform : Step::Investment;
+}
+
+void LoadManger::ShowStep(Panel* panel, Step step) {
+    engine::Node* input = ComicKnowledgePointsInput.get();
+    auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
+    engine::NodeRef platforms = investment ? investment->PlatformPanel : engine::NodeRef();
+    if (panel) ProductionLookup::Show(panel->ComicProcess, step != Step::None);
+    ProductionLookup::Show(ComicKnowledgePointsInput, step == Step::Investment);
+    // Hidden first, so a picker already open lists afresh for the restored comic.
+    ProductionLookup::Show(platforms, false);
+    ProductionLookup::Show(platforms, step == Step::Platform);
 }
 
 void LoadManger::DrawComic(Panel& panel) {
@@ -158,9 +183,8 @@ void LoadManger::DrawComic(Panel& panel) {
         shown = ring->Value();
     }
     const bool pieceDone = shown >= 100;
-    ProductionLookup::Show(panel.EndComicRegion, false);
-    ProductionLookup::Show(panel.ComicProcess, pieceDone);
-    ProductionLookup::Show(ComicKnowledgePointsInput, pieceDone);
+    panel.ShowRestored();
+    ShowStep(&panel, StepOf(comic, shown));
     if (pieceDone) {
         SetText(stage, Panel::kStagePublish);
         if (engine::Node* input = ComicKnowledgePointsInput.get())
@@ -179,14 +203,25 @@ void LoadManger::DrawComic(Panel& panel) {
 }
 
 void LoadManger::RestartProduction(Panel& panel) {
-    if (RuleState::Comic().e_Book.score != 0) {
-        panel.ResumeSerial();
+    const ComicType& comic = RuleState::Comic();
+    if (comic.e_Book.score != 0) {
+        // Saved between its audit and its serial, it has no readers yet: it
+        // gets them as a new serial does.
+        if (comic.e_Book.basicAudience == 0)
+            panel.RenderComicPanel();
+        else
+            panel.ResumeSerial();
         timerManager->StopTimer(Panel::kComicNumberTimer);
         timerManager->StopTimer(Panel::kComicDataTimer);
-    } else {
+    } else if (engine::TruncateToInt(comic.Progress) < 100) {
+        // A finished outline waits for its investment or platform, not for work.
         engine::Text* stage = panel.StageLabel();
         panel.RestCreateCreateOutline(stage ? stage->text() : std::string(kStageConceive));
     }
+    // Restored under a running clock, the comic runs with it.
+    if (!timerManager->AllTimersStarted()) return;
+    for (const char* name : {Panel::kProcessTimer, Panel::kComicNumberTimer, Panel::kComicDataTimer})
+        if (timerManager->IsTimerExist(name)) timerManager->StartTimer(name);
 }
 
 void LoadManger::DrawSales() {

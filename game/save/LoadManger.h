@@ -64,6 +64,10 @@ public:
     void Toast(const std::string& message);
 
 private:
+    // Where a restored comic's production stands at a piece's end.
+    enum class Step { None, Investment, Platform };
+    static Step StepOf(const ComicType& comic, float shownProgress);
+    void ShowStep(::RenderComicPanellization* panel, Step step);
     void StopRunningGame();
     void RedrawHud();
     void DrawComic(::RenderComicPanellization& panel);

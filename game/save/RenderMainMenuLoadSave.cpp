@@ -56,7 +56,7 @@ void RenderMainMenuLoadSave::DeleteSave(int index) {
         text.replace(text.find("{0}"), 3, SlotNames::NameOf(path));
         Toast(text);
     }
-    saveDataFilePath_.reset();
+    if (saveDataFilePath_ == path) saveDataFilePath_.reset();
     Refresh();
 }
 

@@ -128,7 +128,8 @@ void RenderSave::DeleteSave(int index) {
     }
     const std::string path = dataFiles_[static_cast<std::size_t>(index)];
     if (!engine::SaveStore::Delete(path)) Toast(SlotList::kDeleteFailed, path);
-    ClearSelection();
+    // Another row's selection stays with its row.
+    if (saveDataFilePath_ == path) ClearSelection();
     Refresh();
 }
 

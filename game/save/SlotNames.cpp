@@ -41,6 +41,7 @@ bool Forbidden(char32_t c) {
 }  // namespace
 
 bool SlotNames::Valid(std::string_view name) {
+    if (name.size() > kMaxBytes) return false;
     auto chars = Decode(name);
     if (!chars || chars->empty() || chars->size() > kMaxLength) return false;
     for (char32_t c : *chars)

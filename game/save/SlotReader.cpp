@@ -6,6 +6,7 @@
 #include "engine/res/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "game/save/SlotKeys.h"
+#include "game/save/SlotRanges.h"
 #include "game/state/JsonData.h"
 #include "game/state/PublishingHouseData.h"
 #include "game/time/ChangesInTimer.h"
@@ -132,6 +133,7 @@ bool Check(const SlotSnapshot& s, std::string& problem) {
         problem = "a number is not finite";
         return false;
     }
+    if (!SlotRanges::Check(s, problem)) return false;
     if (s.GamerData.Attributes.size() != 5) {
         problem = "the player has " + std::to_string(s.GamerData.Attributes.size()) + " attributes, not 5";
         return false;

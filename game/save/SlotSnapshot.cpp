@@ -37,6 +37,26 @@ std::vector<std::shared_ptr<ComicType>> Copies(const std::vector<std::shared_ptr
     return copies;
 }
 
+// In play a queued volume is its comic's own record (the one in production
+// or a finished one), so its sales count on that comic. A slot holds copies:
+// an entry equal to one of those records becomes that record again.
+std::vector<std::shared_ptr<ComicType>> Queue(const std::vector<std::shared_ptr<ComicType>>& entries,
+                                              const std::vector<std::shared_ptr<ComicType>>& records) {
+    std::vector<Json> written;
+    written.reserve(records.size());
+    for (const auto& record : records) written.push_back(engine::json::Write(*record));
+    std::vector<std::shared_ptr<ComicType>> queue;
+    queue.reserve(entries.size());
+    for (const auto& entry : entries) {
+        const ComicType& comic = entry ? *entry : ComicType{};
+        const Json json = engine::json::Write(comic);
+        std::size_t i = 0;
+        while (i < records.size() && written[i] != json) ++i;
+        queue.push_back(i < records.size() ? records[i] : std::make_shared<ComicType>(comic));
+    }
+    return queue;
+}
+
 }  // namespace
 
 std::optional<SlotSnapshot> SlotSnapshot::Capture() {
@@ -98,7 +118,9 @@ void SlotSnapshot::Install() const {
     comics.currentComic = std::make_shared<ComicType>(CurrentComic);
     comics.historyComic = Copies(HistoryComic);
     auto& books = EntityBooksSystem::EntityBooksData::Instance();
-    books.waitingSale = Copies(WaitingSale);
+    std::vector<std::shared_ptr<ComicType>> records{comics.currentComic};
+    records.insert(records.end(), comics.historyComic.begin(), comics.historyComic.end());
+    books.waitingSale = Queue(WaitingSale, records);
     books.saleDatas = SaleDatas;
     books.scoreDatas = SaveScore;
 }

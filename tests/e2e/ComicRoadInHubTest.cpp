@@ -109,17 +109,7 @@ protected:
         return false;
     }
     // The label of the clock button's face on screen.
-    std::string ClockLabel() {
-        std::string label;
-        int faces = 0;
-        for (const char* face : {"ControlBar/ClockButton/RunFace", "ControlBar/ClockButton/PauseFace"}) {
-            engine::Node* n = At(face);
-            if (!n || !n->activeInHierarchy()) continue;
-            ++faces;
-            if (engine::Text* t = RoadScreens::FirstText(n)) label = t->text();
-        }
-        return faces == 1 ? label : "(" + std::to_string(faces) + " faces)";
-    }
+    std::string ClockLabel() { return roadsteps::ClockLabel(*driver_); }
     std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
     engine::Node* Tooltip() { return At("SalesArea/SalesChart/Tooltip"); }
 

@@ -13,6 +13,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace roadsteps {
 
@@ -59,6 +60,20 @@ inline bool RunUntil(engine::testing::Driver& d, const std::function<bool()>& do
         d.advance(stepMs);
     }
     return done();
+}
+
+// The label of the clock button's face on screen ("(n faces)" unless one shows).
+inline std::string ClockLabel(engine::testing::Driver& d) {
+    std::string label;
+    int faces = 0;
+    for (const char* face : {"RunFace", "PauseFace"}) {
+        engine::Node* n = d.find("ClockButton") ? d.find("ClockButton")->FindPath(face) : nullptr;
+        if (!n || !n->activeInHierarchy()) continue;
+        ++faces;
+        if (engine::Node* text = n->FindPath("Label"))
+            if (auto* t = text->GetComponent<engine::Text>()) label = t->text();
+    }
+    return faces == 1 ? label : "(" + std::to_string(faces) + " faces)";
 }
 
 // The offer rows in the phone's message list.

@@ -252,4 +252,50 @@ TEST_F(SaveRoad, SlotsInTheHubAndBackFromTheMainMenu) {
     EXPECT_FALSE(d_.shown("LoadOverlay"));
 }
 
+// A name the name rules take always saves: one too long in bytes for its
+// file and temp file is asked for again. Deleting a row leaves another row's
+// selection where it is, in the hub and in the main menu.
+TEST_F(SaveRoad, ANameTooLongInBytesIsAskedAgainAndADeleteKeepsAnotherRowsSelection) {
+    shellroad::IntoTheHub(d_);
+    if (HasFatalFailure()) return;
+    const auto wide = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\xf0\x9f\x8e\xa8";
+        return s;
+    };
+    ASSERT_TRUE(d_.click("SaveButton"));
+    for (int n : {60, 64}) {
+        ASSERT_TRUE(d_.type("CreateSaveInputField", wide(n)));
+        ASSERT_TRUE(d_.click("CreateSaveButton"));
+        EXPECT_EQ(Placeholder(), "请输入存档名字") << n;
+        EXPECT_FALSE(d_.shown("LoadOverlay"));
+    }
+    Shot(d_, "save_name_too_long");
+    EXPECT_TRUE(Rows("SaveContent").empty());
+    for (const std::string& name : {wide(55), std::string("a"), std::string("b"), std::string("c")}) {
+        ASSERT_TRUE(d_.type("CreateSaveInputField", name));
+        ASSERT_TRUE(d_.click("CreateSaveButton"));
+        EXPECT_TRUE(SlotFile(name));
+        d_.advance(3100);
+    }
+    ASSERT_TRUE(PressOnRow("SaveContent", "b", "存储条"));
+    ASSERT_TRUE(PressOnRow("SaveContent", "a", "删除"));
+    EXPECT_TRUE(RowMarked("SaveContent", "b"));
+    EXPECT_TRUE(d_.shown("SavePrompt"));
+    EXPECT_EQ(d_.text("SelectedName"), "b");
+    ASSERT_TRUE(PressOnRow("SaveContent", "b", "删除"));
+    EXPECT_FALSE(d_.shown("SavePrompt"));
+
+    TimerManager::Instance().StopAllTimers();
+    ASSERT_TRUE(d_.load("MainMenu"));
+    ASSERT_TRUE(d_.click("LoadGameButton"));
+    ASSERT_TRUE(PressOnRow("LoadContent", wide(55), "存储条"));
+    ASSERT_TRUE(PressOnRow("LoadContent", "c", "删除"));
+    EXPECT_EQ(Rows("LoadContent"), (std::vector<std::string>{wide(55)}));
+    EXPECT_TRUE(RowMarked("LoadContent", wide(55)));
+    ASSERT_TRUE(d_.click("LoadSaveButton"));
+    d_.frame();
+    EXPECT_EQ(SceneManager::Current(), "GameMain") << "the selection was kept";
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(SlotFileTest, EveryValueOfACareerComesBackBitForBit) {
     comic.e_Book.numberViewers = 1200;
     comic.e_Book.numberSubscribers = 30;
     comic.maxScoreUpperLimit = 0.1;
-    comic.signingPhysicalComicBook.scores = {0.1f, 1e-7f, 3.4028234e38f, -0.0f};
+    comic.signingPhysicalComicBook.scores = {0.1f, 1e-7f, 99.99999f, -0.0f, 1e-45f};
     auto finished = std::make_shared<ComicType>(comic);
     finished->name = "旧作";
     ComicData::Instance().historyComic = {finished, finished};
@@ -75,11 +75,12 @@ TEST_F(SlotFileTest, EveryValueOfACareerComesBackBitForBit) {
     books.waitingSale = {finished};
     books.saleDatas = {1, 2, 3, 4, 2147483647};
     books.scoreDatas = {0.3f, 1.0f / 3, 82.5f, 0, 99.9f};
-    // Random floats of every size, so no float is written shorter than it reads.
+    // Random floats of every size a rating can have, so no float is written
+    // shorter than it reads.
     std::mt19937 gen(7);
     for (int i = 0; i < 2000; ++i) {
         float f;
-        do f = std::bit_cast<float>(static_cast<uint32_t>(gen())); while (!std::isfinite(f));
+        do f = std::bit_cast<float>(static_cast<uint32_t>(gen())); while (!(f >= 0 && f <= 100));
         comic.signingPhysicalComicBook.scores.push_back(f);
     }
     const std::string before = savetest::StateText();

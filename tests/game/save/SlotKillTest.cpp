@@ -44,7 +44,7 @@ void StateOfSave(int n) {
     for (int i = 0; i < n % 7; ++i) {
         auto comic = std::make_shared<ComicType>();
         comic->name = "第" + std::to_string(n) + "部";
-        comic->signingPhysicalComicBook.scores.assign(50, static_cast<float>(n));
+        comic->signingPhysicalComicBook.scores.assign(50, static_cast<float>(n % 101));
         history.push_back(comic);
     }
 }

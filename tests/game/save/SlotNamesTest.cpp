@@ -19,6 +19,14 @@ TEST(SlotNamesTest, EachRefusedKindAsksForAName) {
         for (int i = 0; i < 64; ++i) s += "画";
         return s;
     }();
+    // Four-byte characters: 55 of them are 220 bytes, within the bytes a
+    // slot file's name leaves with its temp file's additions; 56 are not.
+    const auto wide = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\xf0\x9f\x8e\xa8";
+        return s;
+    };
+    static_assert(SlotNames::kMaxBytes == 223);
     struct Case {
         std::string name;
         Verdict verdict;
@@ -33,6 +41,11 @@ TEST(SlotNamesTest, EachRefusedKindAsksForAName) {
         {"", Verdict::Refused},
         {longest + "a", Verdict::Refused},
         {longestChinese + "画", Verdict::Refused},
+        {wide(55), Verdict::Fine},
+        {wide(55) + "abc", Verdict::Fine},  // 223 bytes
+        {wide(55) + "abcd", Verdict::Refused},
+        {wide(56), Verdict::Refused},
+        {wide(60), Verdict::Refused},
         {"a/b", Verdict::Refused},
         {"../x", Verdict::Refused},
         {"a\\b", Verdict::Refused},

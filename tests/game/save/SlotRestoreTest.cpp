@@ -171,6 +171,26 @@ TEST_F(SlotRestoreTest, ASaleOfTheSignedComicFillsBothSeriesAndAnEmptyQueueClose
     EXPECT_FALSE(chart->node()->activeSelf());
 }
 
+// Saved between its audit and its serial, a comic has a score and no
+// readers yet: it gets its base audience as a new serial does, and readers.
+TEST_F(SlotRestoreTest, AScoredComicWithoutAudienceGetsItsReaders) {
+    ASSERT_TRUE(Restore(SlotWithComic([](ComicType& c) {
+        c.Progress = 100;
+        c.e_Book.score = 60;
+        c.e_Book.terrace = JsonData::Instance().Terraces.at(0);
+        c.comicStart = ComicStart::Published;
+        c.scalePairing.costMultiplier = 20;
+        c.KnowledgePoints = 30;
+    })));
+    EXPECT_GT(Comic().e_Book.basicAudience, 0);
+    EXPECT_FALSE(d_.shown("KnowledgeInput")) << "paid for before its platform";
+    EXPECT_FALSE(d_.shown("PlatformPanel"));
+    Player().characterStatus = Assets::Script::CharacterStatus::Job;
+    RunEverything(1500);
+    EXPECT_GT(Comic().e_Book.numberViewers, 0);
+    EXPECT_NE(Text(Panel().numberViewers), "暂无");
+}
+
 TEST_F(SlotRestoreTest, ARestoreDuringAnOutlineLeavesNoOldTimerTicking) {
     // The old game: an outline running on the clock, an audit half done.
     Comic().name = "旧的漫画";
@@ -190,10 +210,11 @@ TEST_F(SlotRestoreTest, ARestoreDuringAnOutlineLeavesNoOldTimerTicking) {
     EXPECT_FALSE(TimerManager::Instance().IsTimerExist("AutomaticRecovery"));
     const float oldProgress = old->Progress;
     const float stamina = Player().Physical->Value();
-    d_.advance(2000);  // the clock still runs (within working hours): only it may tick
+    d_.advance(2000);  // the clock still runs (within working hours)
     EXPECT_EQ(old->Progress, oldProgress) << "the old outline ticks no more";
-    EXPECT_EQ(Comic().Progress, 30) << "the restored outline waits for its own start";
-    EXPECT_EQ(Player().Physical->Value(), stamina);
+    EXPECT_GT(Comic().Progress, 30) << "under the running clock the restored outline runs";
+    EXPECT_LT(Player().Physical->Value(), stamina);
+    EXPECT_EQ(Panel().StageLabel()->text(), "绘画中");
 }
 
 // A restore made while resting ends the rest: the switch shows work and one
