@@ -28,7 +28,7 @@
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
 

@@ -24,7 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/WidgetAccess.h"
 #include "engine/time/TimerService.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 
 ENGINE_REGISTER_COMPONENT(EntryMotion)
 
@@ -54,7 +54,7 @@ void EntryMotion::Run(const std::string& clip) {
         self->SetRect(placed);
         if (!m.fade) return;
         if (auto* image = self->GetComponent<engine::Image>()) image->color.a = t;
-        for (engine::Text* label : ProductionLookup::InOrder<engine::Text>(*self, engine::FindMode::IncludeHidden))
+        for (engine::Text* label : engine::NodeQuery::InOrder<engine::Text>(*self, engine::FindMode::IncludeHidden))
             label->color.a = t;
     };
     apply(0);

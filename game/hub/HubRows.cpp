@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/shell/RenderMessage.h"
 
 engine::Sprite HubRows::LoadSprite(const std::string& path) {

@@ -9,7 +9,7 @@
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
 #include "game/hub/HubRows.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 
@@ -33,10 +33,10 @@ void PlayeGameAPP::Start() {
         if (!row) continue;
         row->SetName(kRowName);
         row->SetActive(true);
-        if (auto* name = ProductionLookup::Named<engine::Text>(*row, kName)) name->SetText(game.text);
-        if (auto* introduce = ProductionLookup::Named<engine::Text>(*row, kIntroduce)) introduce->SetText(game.illustrate);
+        if (auto* name = engine::NodeQuery::Named<engine::Text>(*row, kName)) name->SetText(game.text);
+        if (auto* introduce = engine::NodeQuery::Named<engine::Text>(*row, kIntroduce)) introduce->SetText(game.illustrate);
         engine::Log::Info("PlayeGameAPP: icon " + game.icon);
-        if (auto* icon = ProductionLookup::Named<engine::Image>(*row, kIcon))
+        if (auto* icon = engine::NodeQuery::Named<engine::Image>(*row, kIcon))
             if (engine::Sprite texture = ResourceManager::Instance().LoadCoverImage(game.icon))
                 icon->SetSprite(Utility::Convert_images::CreateSpriteFromTexture(texture));
         auto* button = row->GetComponent<engine::Button>();

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/hub/HubRows.h"
 #include "game/hub/EntryMotion.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RoadScreens.h"
 #include "game/state/Little_Assistant.h"
 
@@ -73,7 +73,7 @@ void Rendar_Little_Assistant::InitRenaderLittleAssistant() {
     card->SetName(a->name);
     if (auto* background = card->GetComponent<engine::Image>())
         if (engine::Sprite sprite = HubRows::LoadSprite(a->bG)) background->SetSprite(sprite);
-    const auto images = ProductionLookup::InOrder<engine::Image>(*card);
+    const auto images = engine::NodeQuery::InOrder<engine::Image>(*card);
     RenaderLittleAssistantImage(images, *a);
     RenaderLittleAssistantLevelImage(images, *a);
     if (engine::Text* label = RoadScreens::FirstText(card)) label->SetText(a->name);
@@ -94,7 +94,7 @@ void Rendar_Little_Assistant::RenaderLittleAssistantLevelImage(const std::vector
 void Rendar_Little_Assistant::PlayAnimation() {
     engine::Node* content = LittleAssistantContent.get();
     if (!content) return;
-    const auto images = ProductionLookup::InOrder<engine::Image>(*content);
+    const auto images = engine::NodeQuery::InOrder<engine::Image>(*content);
     const std::pair<const char*, const char*> parts[] = {
         {kPortrait, kPortraitClip}, {kLevel, kLevelClip}, {kNameFrame, kNameFrameClip}};
     for (const auto& [name, clip] : parts)

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hub/HubRows.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RoadScreens.h"
 #include "game/rules/AttributeTools.h"
 #include "game/rules/RuleState.h"
@@ -88,10 +88,10 @@ void Rendar_Study_area::RendarData(const std::vector<T>& records, const engine::
         if (!row) continue;
         row->SetName(kRowName);
         row->SetActive(true);
-        if (auto* icon = ProductionLookup::Named<engine::Image>(*row, kIcon))
+        if (auto* icon = engine::NodeQuery::Named<engine::Image>(*row, kIcon))
             if (engine::Sprite sprite = HubRows::LoadSprite(records[i].iconPath)) icon->SetSprite(sprite);
-        if (auto* name = ProductionLookup::Named<engine::Text>(*row, kName)) name->SetText(records[i].text);
-        if (auto* illustrate = ProductionLookup::Named<engine::Text>(*row, kIllustrate))
+        if (auto* name = engine::NodeQuery::Named<engine::Text>(*row, kName)) name->SetText(records[i].text);
+        if (auto* illustrate = engine::NodeQuery::Named<engine::Text>(*row, kIllustrate))
             illustrate->SetText(records[i].illustrate);
         auto* button = row->GetComponent<engine::Button>();
         if (!button) {
@@ -110,8 +110,8 @@ void Rendar_Study_area::SelectMenu(const engine::Button* clicked) {
                               [&](const engine::ComponentRef<engine::Button>& b) { return b.get() == clicked; });
     if (!clicked || found == Selects.end()) return;
     const int position = static_cast<int>(found - Selects.begin());
-    for (const auto& page : Contents) ProductionLookup::Show(page, false);
-    if (static_cast<std::size_t>(position) < Contents.size()) ProductionLookup::Show(Contents[position], true);
+    for (const auto& page : Contents) engine::NodeQuery::Show(page, false);
+    if (static_cast<std::size_t>(position) < Contents.size()) engine::NodeQuery::Show(Contents[position], true);
     selectIndex = position;
     engine::Log::Info("Rendar_Study_area: tab " + std::to_string(position));
 }

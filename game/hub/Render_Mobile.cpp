@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instance.h"
 #include "engine/ui/Button.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 #include "game/state/World_Timer.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Rendering::Render_Mobile, "Render_Mobile")

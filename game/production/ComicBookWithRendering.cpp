@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 #include "game/state/JsonData.h"
 
@@ -72,9 +72,9 @@ void ComicBookWithRendering::RenderRows(SelectType kind) {
         if (!row) continue;
         row->SetName(kRowName);
         row->SetActive(true);
-        auto labels = ProductionLookup::InOrder<engine::Text>(*row);
+        auto labels = engine::NodeQuery::InOrder<engine::Text>(*row);
         if (!labels.empty()) labels.front()->SetText(table[i].name);
-        auto buttons = ProductionLookup::InOrder<engine::Button>(*row);
+        auto buttons = engine::NodeQuery::InOrder<engine::Button>(*row);
         if (buttons.empty()) {
             engine::Log::Error("ComicBookWithRendering: the row template has no button.");
             continue;

@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/production/ComicBookWithRendering.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RoadScreens.h"
 #include "game/rules/InitComic.h"
@@ -92,7 +92,7 @@ void IsValue_Activation::IsValueActivation() {
         engine::Log::Error(e.what());
         return;
     }
-    ProductionLookup::Show(DestinationPanel, true);
-    ProductionLookup::Show(CurrentPanel, false);
-    ProductionLookup::Show(AbandonPit, true);
+    engine::NodeQuery::Show(DestinationPanel, true);
+    engine::NodeQuery::Show(CurrentPanel, false);
+    engine::NodeQuery::Show(AbandonPit, true);
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/PhoneAlert.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/rules/PublicshingHouseCreate.h"
 #include "game/rules/RuleState.h"
 #include "game/time/TimerManager.h"
@@ -64,13 +64,13 @@ void RenderComicPanellization::ExecuteOnMainThread(std::function<void()> action)
 engine::RingChart* RenderComicPanellization::Ring() const {
     engine::Node* events = courseEvents.get();
     if (!events) return nullptr;
-    auto rings = ProductionLookup::InOrder<engine::RingChart>(*events, engine::FindMode::IncludeHidden);
+    auto rings = engine::NodeQuery::InOrder<engine::RingChart>(*events, engine::FindMode::IncludeHidden);
     return rings.empty() ? nullptr : rings.front();
 }
 
 engine::Text* RenderComicPanellization::StageLabel() const {
     engine::Node* events = courseEvents.get();
-    return events ? ProductionLookup::Named<engine::Text>(*events, kStageLabel, engine::FindMode::IncludeHidden) : nullptr;
+    return events ? engine::NodeQuery::Named<engine::Text>(*events, kStageLabel, engine::FindMode::IncludeHidden) : nullptr;
 }
 
 void RenderComicPanellization::RenderInit() {
@@ -88,7 +88,7 @@ void RenderComicPanellization::RenderInit() {
     RenderComicData();
     score->SetText(kNone);
     numberViewers->SetText(kNone);
-    ProductionLookup::Show(numberSubscriber, false);
+    engine::NodeQuery::Show(numberSubscriber, false);
     // The last comic's marks belong to the last comic.
     for (const auto& mark : Finishs)
         if (mark && mark->node()) mark->node()->SetActive(false);
@@ -162,8 +162,8 @@ void RenderComicPanellization::RenderProcessProgress(float progress, engine::Rin
     if (comic.worldInput > 0) {
         comic.worldInput += 1;
     } else {
-        ProductionLookup::Show(ComicProcess, true);
-        ProductionLookup::Show(ComicKnowledgePointsInput, true);
+        engine::NodeQuery::Show(ComicProcess, true);
+        engine::NodeQuery::Show(ComicKnowledgePointsInput, true);
     }
     if (finish) finish();
     if (ring) ring->SetValue(100);
@@ -239,7 +239,7 @@ void RenderComicPanellization::ChapterEnd() {
     if (comic.word == kPlatformOfferChapter) PlatformSingn_up();
     if (comic.agency.isE_bookAgency) {
         comic.e_Book.numberSubscribers = audienceCountingSystem.ResubscriptionInit(comic.e_Book.score);
-        ProductionLookup::Show(numberSubscriber, true);
+        engine::NodeQuery::Show(numberSubscriber, true);
     }
     if (comic.word == comic.scalePairing.costMultiplier) {
         comic.word = 1;
@@ -257,7 +257,7 @@ void RenderComicPanellization::RenderComicData() {
 engine::Text* RenderComicPanellization::SubscriberLabel() const {
     engine::Node* group = numberSubscriber.get();
     if (!group) return nullptr;
-    auto labels = ProductionLookup::InOrder<engine::Text>(*group, engine::FindMode::IncludeHidden);
+    auto labels = engine::NodeQuery::InOrder<engine::Text>(*group, engine::FindMode::IncludeHidden);
     return labels.size() >= 2 ? labels[1] : nullptr;
 }
 
@@ -321,19 +321,19 @@ bool RenderComicPanellization::IsEndComic() {
 
 void RenderComicPanellization::ShowRestored() {
     IsEndComic();
-    ProductionLookup::Show(EndComicRegion, false);
-    ProductionLookup::Show(ConditionComicRegion, false);
-    ProductionLookup::Show(Drawers, false);
+    engine::NodeQuery::Show(EndComicRegion, false);
+    engine::NodeQuery::Show(ConditionComicRegion, false);
+    engine::NodeQuery::Show(Drawers, false);
 }
 
 void RenderComicPanellization::RenderEndComic() {
     if (IsEndComic()) {
         // The finished list takes the comic once, at settlement.
-        ProductionLookup::Show(ComicProcess, true);
-        ProductionLookup::Show(EndComicRegion, true);
+        engine::NodeQuery::Show(ComicProcess, true);
+        engine::NodeQuery::Show(EndComicRegion, true);
         gameTimer->StopAllTimers();
     } else {
-        ProductionLookup::Show(Drawers, true);
-        ProductionLookup::Show(ConditionComicRegion, true);
+        engine::NodeQuery::Show(Drawers, true);
+        engine::NodeQuery::Show(ConditionComicRegion, true);
     }
 }

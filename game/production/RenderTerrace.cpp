@@ -8,7 +8,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
 #include "game/production/PlatformAuditStarter.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/state/ComicData.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
@@ -51,13 +51,13 @@ void RenderTerrace::OnEnable() {
     if (chosenFor_.lock() == comic) return;
     chosenFor_ = comic;
     ForgetChoice();
-    ProductionLookup::Show(ReleaseArea, true);
-    ProductionLookup::Show(ReviewAreaPlatform, false);
+    engine::NodeQuery::Show(ReleaseArea, true);
+    engine::NodeQuery::Show(ReviewAreaPlatform, false);
 }
 
 void RenderTerrace::ForgetChoice() {
     if (engine::Node* card = currentActiveTerrace.get())
-        if (auto* border = ProductionLookup::Named<engine::Image>(*card, kBorder, FindMode::IncludeHidden))
+        if (auto* border = engine::NodeQuery::Named<engine::Image>(*card, kBorder, FindMode::IncludeHidden))
             border->node()->SetActive(false);
     currentActiveTerrace.reset();
     selectTerraceIndex = -1;
@@ -85,7 +85,7 @@ void RenderTerrace::TerraceRender() {
         if (!card) continue;
         card->SetName(kCardPrefix + std::to_string(i));
         card->SetActive(true);
-        const auto images = ProductionLookup::InOrder<engine::Image>(*card);
+        const auto images = engine::NodeQuery::InOrder<engine::Image>(*card);
         if (i < logos.size())
             LoadTerraceLogo(images, logos[i]);
         else
@@ -107,7 +107,7 @@ void RenderTerrace::LoadTerraceLogo(const std::vector<engine::Image*>& images, c
 
 void RenderTerrace::LoadTerraceString(const Terrace& terrace, engine::Node& card) {
     std::vector<engine::Text*> texts;
-    for (engine::Text* t : ProductionLookup::InOrder<engine::Text>(card))
+    for (engine::Text* t : engine::NodeQuery::InOrder<engine::Text>(card))
         if (t->node()->name() != kCaption) texts.push_back(t);
     if (texts.size() < 5) {
         engine::Log::Error("RenderTerrace: the card needs five texts besides its captions.");
@@ -160,9 +160,9 @@ void RenderTerrace::LoadEvent(engine::Node& card, int index) {
 
 void RenderTerrace::ToggleTerraceBorder(engine::Node& card) {
     if (engine::Node* marked = currentActiveTerrace.get())
-        if (auto* border = ProductionLookup::Named<engine::Image>(*marked, kBorder, FindMode::IncludeHidden))
+        if (auto* border = engine::NodeQuery::Named<engine::Image>(*marked, kBorder, FindMode::IncludeHidden))
             border->node()->SetActive(false);
-    if (auto* border = ProductionLookup::Named<engine::Image>(card, kBorder, FindMode::IncludeHidden))
+    if (auto* border = engine::NodeQuery::Named<engine::Image>(card, kBorder, FindMode::IncludeHidden))
         border->node()->SetActive(true);
     currentActiveTerrace = card.ref();
 }
@@ -182,13 +182,13 @@ void RenderTerrace::Submission() {
     // file of its own may instead sit inside the audit's area.
     PlatformAuditStarter* audit = node() ? node()->GetComponent<PlatformAuditStarter>() : nullptr;
     if (!audit && ReviewAreaPlatform) {
-        auto found = ProductionLookup::InOrder<PlatformAuditStarter>(*ReviewAreaPlatform, FindMode::IncludeHidden);
+        auto found = engine::NodeQuery::InOrder<PlatformAuditStarter>(*ReviewAreaPlatform, FindMode::IncludeHidden);
         if (!found.empty()) audit = found.front();
     }
     if (audit)
         audit->RenderAuditRegion();
     else
         engine::Log::Info("RenderTerrace: no platform audit on this screen yet; the comic waits for it.");
-    ProductionLookup::Show(ReleaseArea, false);
-    ProductionLookup::Show(ReviewAreaPlatform, true);
+    engine::NodeQuery::Show(ReleaseArea, false);
+    engine::NodeQuery::Show(ReviewAreaPlatform, true);
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/Render_Comic_Scores_Info.h"
 #include "game/production/Render_comic_scores.h"
 #include "game/production/RoadScreens.h"
@@ -60,8 +60,8 @@ void Render_Audit_Region::RenderAuditRegion() {
     }
     ComicType& comic = RuleState::Comic();
     for (const auto& cover : Covers) RoadScreens::ShowCover(cover, comic.cover);
-    ProductionLookup::Show(RatingPanel, false);
-    ProductionLookup::Show(PlatformReview, true);
+    engine::NodeQuery::Show(RatingPanel, false);
+    engine::NodeQuery::Show(PlatformReview, true);
     gameTimer->StartAllTimers();
     RenderProgressBar();
     comic.e_Book.score = static_cast<float>(e_BookScore.ScoreScoringCalculations());
@@ -92,12 +92,12 @@ void Render_Audit_Region::RenderPhysicalAudit() {
 
 void Render_Audit_Region::CancelAudit() {
     // A rating still on screen belongs to the audit too.
-    ProductionLookup::Show(RatingPanel, false);
+    engine::NodeQuery::Show(RatingPanel, false);
     if (!running_) return;
     running_ = false;
     gameTimer->UnregisterTimer(kProgressTimer);
     gameTimer->UnregisterTimer(kRunTimer);
-    ProductionLookup::Show(PlatformReview, false);
+    engine::NodeQuery::Show(PlatformReview, false);
 }
 
 void Render_Audit_Region::RenderProgressBar() {
@@ -146,7 +146,7 @@ void Render_Audit_Region::EndAudit() {
         engine::Log::Error(std::string("Render_Audit_Region: the rating panel could not be drawn: ") + e.what());
         return;
     }
-    ProductionLookup::Show(PlatformReview, false);
+    engine::NodeQuery::Show(PlatformReview, false);
     panel->SetActive(true);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ImageData.h"
 
@@ -35,10 +35,10 @@ void Render_Book_Covers::RenderCovers() {
         engine::Node* tile = engine::Instantiate(*templ, *content);
         if (!tile) continue;
         tile->SetActive(true);
-        engine::Image* cover = ProductionLookup::Named<engine::Image>(*tile, kCoverImage, FindMode::IncludeHidden);
+        engine::Image* cover = engine::NodeQuery::Named<engine::Image>(*tile, kCoverImage, FindMode::IncludeHidden);
         if (!cover) continue;
         cover->SetSprite(picture);
-        if (!ProductionLookup::Named<engine::Image>(*tile, kBorderImage, FindMode::IncludeHidden)) {
+        if (!engine::NodeQuery::Named<engine::Image>(*tile, kBorderImage, FindMode::IncludeHidden)) {
             engine::Log::Error("Border image not found in cover images.");
             continue;
         }
@@ -48,7 +48,7 @@ void Render_Book_Covers::RenderCovers() {
             continue;
         }
         std::vector<ImageRef> images;
-        for (engine::Image* image : ProductionLookup::InOrder<engine::Image>(*tile, FindMode::IncludeHidden))
+        for (engine::Image* image : engine::NodeQuery::InOrder<engine::Image>(*tile, FindMode::IncludeHidden))
             images.emplace_back(image);
         const int position = static_cast<int>(i);
         ImageRef coverRef(cover);
@@ -59,7 +59,7 @@ void Render_Book_Covers::RenderCovers() {
 void Render_Book_Covers::Update() {
     engine::Node* content = CoversContent.get();
     if (!content || content->childCount() == 0 || !RuleState::Comic().cover.empty()) return;
-    for (engine::Image* border : ProductionLookup::AllNamed<engine::Image>(*content, kBorderImage))
+    for (engine::Image* border : engine::NodeQuery::AllNamed<engine::Image>(*content, kBorderImage))
         border->node()->SetActive(false);
 }
 
@@ -73,7 +73,7 @@ void Render_Book_Covers::ChooseTile(int i, const ImageRef& cover, const std::vec
         return;
     }
     if (engine::Node* content = CoversContent.get())
-        for (engine::Image* border : ProductionLookup::AllNamed<engine::Image>(*content, kBorderImage, FindMode::IncludeHidden))
+        for (engine::Image* border : engine::NodeQuery::AllNamed<engine::Image>(*content, kBorderImage, FindMode::IncludeHidden))
             border->node()->SetActive(false);
     engine::Node* parent = cover->node()->parent();
     engine::Node* own = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Cover)
@@ -22,7 +22,7 @@ void Render_Cover::RenderCover() {
     const auto texture = ResourceManager::Instance().LoadCoverImage(path);
     if (!texture) return;  // the loader has said which
     Cover->SetSprite(Assets::Script::Utility::Convert_images::CreateSpriteFromTexture(texture));
-    ProductionLookup::Show(PromptText, false);
+    engine::NodeQuery::Show(PromptText, false);
 }
 
 void Render_Cover::Update() {
@@ -31,7 +31,7 @@ void Render_Cover::Update() {
 
 void Render_Cover::ClearPreview() {
     if (Cover) Cover->SetSprite(nullptr);
-    ProductionLookup::Show(PromptText, true);
+    engine::NodeQuery::Show(PromptText, true);
 }
 
 void Render_Cover::InitRnaderCover() {

@@ -6,7 +6,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/RuleState.h"
@@ -69,9 +69,9 @@ void Render_Knowledge_points_input::RenderTexts() {
 void Render_Knowledge_points_input::SelectKnowledgePointInputValue(int index) {
     const ComicType& comic = RuleState::Comic();
     knowledgePointInput = OptionAmount(index, comic.worldInput, comic.scalePairing.costMultiplier);
-    for (const auto& highlight : SelectKnowledgePointContent) ProductionLookup::Show(highlight, false);
+    for (const auto& highlight : SelectKnowledgePointContent) engine::NodeQuery::Show(highlight, false);
     if (index >= 0 && static_cast<std::size_t>(index) < SelectKnowledgePointContent.size())
-        ProductionLookup::Show(SelectKnowledgePointContent[static_cast<std::size_t>(index)], true);
+        engine::NodeQuery::Show(SelectKnowledgePointContent[static_cast<std::size_t>(index)], true);
 }
 
 void Render_Knowledge_points_input::DetermineKnowledgePointInputStart() {
@@ -85,7 +85,7 @@ void Render_Knowledge_points_input::DetermineKnowledgePointInputStart() {
     const int amount = comic.worldInput > 0 ? knowledgePointInput : 0;
     if (knowledge->Value() - static_cast<float>(amount) < 0) {
         if (engine::Node* tip = Tooltip.get()) {
-            auto labels = ProductionLookup::InOrder<engine::Text>(*tip, engine::FindMode::IncludeHidden);
+            auto labels = engine::NodeQuery::InOrder<engine::Text>(*tip, engine::FindMode::IncludeHidden);
             if (!labels.empty()) labels.front()->SetText(kNotEnough);
             tip->SetActive(true);
         }
@@ -93,12 +93,12 @@ void Render_Knowledge_points_input::DetermineKnowledgePointInputStart() {
     }
     knowledge->Value(knowledge->Value() - static_cast<float>(amount));
     comic.KnowledgePoints = amount;
-    ProductionLookup::Show(ComicKnowledgePointRegion, false);
+    engine::NodeQuery::Show(ComicKnowledgePointRegion, false);
     if (comic.comicStart != ComicStart::TreatPublish) {
         gameTimer->StartTimer(RenderComicPanellization::kComicDataTimer);
-        ProductionLookup::Show(ComicProcess, false);
+        engine::NodeQuery::Show(ComicProcess, false);
     } else {
-        ProductionLookup::Show(ComicProcess, true);
-        ProductionLookup::Show(PlatformPanel, true);
+        engine::NodeQuery::Show(ComicProcess, true);
+        engine::NodeQuery::Show(PlatformPanel, true);
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RenderSystem.h"
 #include "game/production/RoadScreens.h"
@@ -94,11 +94,11 @@ void Render_comic_scores::SelectShowDataTable() {
             return;
         }
         production->RenderComicPanel();
-        ProductionLookup::Show(Reviews, true);
+        engine::NodeQuery::Show(Reviews, true);
         return;
     }
     if (selectTableIndex < 0 || static_cast<std::size_t>(selectTableIndex) >= DataTable.size()) return;
-    ProductionLookup::Show(DataTable[static_cast<std::size_t>(selectTableIndex)], true);
+    engine::NodeQuery::Show(DataTable[static_cast<std::size_t>(selectTableIndex)], true);
 }
 
 std::vector<std::string> Render_comic_scores::RandomCreateComicMedia(const std::vector<MappingTable>& mappingTables) {

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/shell/RenderMessage.h"
 
 namespace {
@@ -43,7 +43,7 @@ void RoadScreens::SetText(const engine::ComponentRef<engine::Text>& label, const
 
 engine::Text* RoadScreens::FirstText(engine::Node* node, engine::FindMode mode) {
     if (!node) return nullptr;
-    auto texts = ProductionLookup::InOrder<engine::Text>(*node, mode);
+    auto texts = engine::NodeQuery::InOrder<engine::Text>(*node, mode);
     return texts.empty() ? nullptr : texts.front();
 }
 

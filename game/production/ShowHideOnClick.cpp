@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 
 ENGINE_REGISTER_COMPONENT(ShowHideOnClick)
 
@@ -18,6 +18,6 @@ void ShowHideOnClick::Start() {
 }
 
 void ShowHideOnClick::Switch() {
-    for (const auto& n : hide) ProductionLookup::Show(n, false);
-    for (const auto& n : show) ProductionLookup::Show(n, true);
+    for (const auto& n : hide) engine::NodeQuery::Show(n, false);
+    for (const auto& n : show) engine::NodeQuery::Show(n, true);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/Render_CharacterMessages.h"
 #include "game/production/RoadScreens.h"
 #include "game/rules/ContractOffers.h"
@@ -84,14 +84,14 @@ engine::Node* messageApp::CreateMessageInstance(const engine::Sprite& avatar, co
     if (!row) return nullptr;
     row->SetName(kRowName);
     row->SetActive(true);
-    if (auto* image = ProductionLookup::Named<engine::Image>(*row, kAvatar); image && avatar) image->SetSprite(avatar);
+    if (auto* image = engine::NodeQuery::Named<engine::Image>(*row, kAvatar); image && avatar) image->SetSprite(avatar);
     if (engine::Text* caption = RoadScreens::FirstText(row)) caption->SetText(text);
     return row;
 }
 
 void messageApp::ClearOffers() {
     if (engine::Node* list = content.get()) ContractOffers::DestroyOffers(list);
-    ProductionLookup::Show(characterMessages, false);
+    engine::NodeQuery::Show(characterMessages, false);
     ShutDownPhone();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderSystem.h"
 #include "game/production/Render_Audit_Region.h"
 #include "game/production/Render_Comic_Knowledge_Point_Panel.h"
@@ -26,7 +26,7 @@
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Timer.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 
 namespace Assets::Script::Save {
@@ -121,9 +121,9 @@ void LoadManger::LoadComicPanel() {
     const bool inProduction = !RuleState::Comic().name.empty();
     engine::NodeRef none = ComicPanel.size() > 0 ? ComicPanel[0] : engine::NodeRef();
     engine::NodeRef production = ComicPanel.size() > 1 ? ComicPanel[1] : engine::NodeRef();
-    ProductionLookup::Show(none, !inProduction);
-    ProductionLookup::Show(production, inProduction);
-    ProductionLookup::Show(AbandonPit, inProduction);
+    engine::NodeQuery::Show(none, !inProduction);
+    engine::NodeQuery::Show(production, inProduction);
+    engine::NodeQuery::Show(AbandonPit, inProduction);
     Panel* panel = RenderComicPanellization.get();
     if (!inProduction) {
         // The last game's knowledge-point panel, picker or settlement go with it.
@@ -152,11 +152,11 @@ void LoadManger::ShowStep(Panel* panel, Step step) {
     engine::Node* input = ComicKnowledgePointsInput.get();
     auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
     engine::NodeRef platforms = investment ? investment->PlatformPanel : engine::NodeRef();
-    if (panel) ProductionLookup::Show(panel->ComicProcess, step != Step::None);
-    ProductionLookup::Show(ComicKnowledgePointsInput, step == Step::Investment);
+    if (panel) engine::NodeQuery::Show(panel->ComicProcess, step != Step::None);
+    engine::NodeQuery::Show(ComicKnowledgePointsInput, step == Step::Investment);
     // Hidden first, so a picker already open lists afresh for the restored comic.
-    ProductionLookup::Show(platforms, false);
-    ProductionLookup::Show(platforms, step == Step::Platform);
+    engine::NodeQuery::Show(platforms, false);
+    engine::NodeQuery::Show(platforms, step == Step::Platform);
 }
 
 void LoadManger::DrawComic(Panel& panel) {
@@ -173,7 +173,7 @@ void LoadManger::DrawComic(Panel& panel) {
     } else {
         SetText(panel.numberViewers, Panel::kNone);
     }
-    ProductionLookup::Show(panel.numberSubscriber, book.numberViewers != 0);
+    engine::NodeQuery::Show(panel.numberSubscriber, book.numberViewers != 0);
     if (book.numberViewers != 0) SetText(panel.SubscriberLabel(), std::to_string(book.numberSubscribers));
 
     engine::Text* stage = panel.StageLabel();

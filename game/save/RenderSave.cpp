@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/save/SlotList.h"
 #include "game/save/SlotNames.h"
 #include "game/shell/SceneParts.h"
@@ -50,15 +50,15 @@ void RenderSave::Select(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= dataFiles_.size()) return;
     saveDataFilePath_ = dataFiles_[static_cast<std::size_t>(index)];
     if (SelectedName) SelectedName->SetText(SlotNames::NameOf(*saveDataFilePath_));
-    ProductionLookup::Show(SavePrompt, true);
-    ProductionLookup::Show(CoveringArchiveTooltip, true);
+    engine::NodeQuery::Show(SavePrompt, true);
+    engine::NodeQuery::Show(CoveringArchiveTooltip, true);
     SlotList::MarkSelected(SaveContent.get(), index);
 }
 
 void RenderSave::ClearSelection() {
     saveDataFilePath_.reset();
-    ProductionLookup::Show(SavePrompt, false);
-    ProductionLookup::Show(CoveringArchiveTooltip, false);
+    engine::NodeQuery::Show(SavePrompt, false);
+    engine::NodeQuery::Show(CoveringArchiveTooltip, false);
     SlotList::MarkSelected(SaveContent.get(), -1);
 }
 
@@ -143,7 +143,7 @@ void RenderSave::ShowLoading(const std::string& text) {
 
 void RenderSave::HideLoading() {
     overlayUp_ = false;
-    ProductionLookup::Show(Loading, false);
+    engine::NodeQuery::Show(Loading, false);
 }
 
 engine::Routine RenderSave::Overlay(std::string text, std::function<bool()> action) {

@@ -8,7 +8,7 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/save/SlotKeys.h"
 #include "game/save/SlotNames.h"
 
@@ -67,13 +67,13 @@ std::vector<SlotList::Row> SlotList::RenderSaveStrip(engine::Node* strip, engine
         row->SetName(kRowName);
         row->SetActive(true);
         Row made;
-        made.select = ProductionLookup::Named<engine::Button>(*row, kSelectButton, FindMode::IncludeHidden);
-        made.remove = ProductionLookup::Named<engine::Button>(*row, kDeleteButton, FindMode::IncludeHidden);
+        made.select = engine::NodeQuery::Named<engine::Button>(*row, kSelectButton, FindMode::IncludeHidden);
+        made.remove = engine::NodeQuery::Named<engine::Button>(*row, kDeleteButton, FindMode::IncludeHidden);
         if (made.select && made.select->node()) {
             const engine::Node& select = *made.select->node();
-            if (auto* name = ProductionLookup::Named<engine::Text>(select, kNameLabel, FindMode::IncludeHidden))
+            if (auto* name = engine::NodeQuery::Named<engine::Text>(select, kNameLabel, FindMode::IncludeHidden))
                 name->SetText(SlotNames::NameOf(file));
-            if (auto* time = ProductionLookup::Named<engine::Text>(select, kTimeLabel, FindMode::IncludeHidden))
+            if (auto* time = engine::NodeQuery::Named<engine::Text>(select, kTimeLabel, FindMode::IncludeHidden))
                 time->SetText(SavedTimeText(file));
         }
         rows.push_back(made);

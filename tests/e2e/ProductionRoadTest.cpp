@@ -23,7 +23,7 @@
 #include "game/data/LoadData.h"
 #include "FreshForm.h"
 #include "game/production/ContractOfferBoard.h"
-#include "game/production/ProductionLookup.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/state/ComicData.h"
@@ -344,12 +344,12 @@ TEST_F(ProductionRoadTest, AScaleThatCouldNeverEndIsNotOfferedAndTheComicStarts)
     for (int open = 0; open < 2; ++open) {  // opening the list again shows the same rows
         ASSERT_TRUE(driver_->click("ScaleButton"));
         std::vector<std::string> labels;
-        for (engine::Node* row : rows()) labels.push_back(ProductionLookup::InOrder<engine::Text>(*row).front()->text());
+        for (engine::Node* row : rows()) labels.push_back(engine::NodeQuery::InOrder<engine::Text>(*row).front()->text());
         EXPECT_EQ(labels, (std::vector<std::string>{"短篇", "长篇"}));
     }
     Shot("10_scale_picker_without_broken_row");
     ASSERT_EQ(rows().size(), 2u);
-    ASSERT_TRUE(ProductionLookup::InOrder<engine::Button>(*rows()[1]).front()->Click());
+    ASSERT_TRUE(engine::NodeQuery::InOrder<engine::Button>(*rows()[1]).front()->Click());
     ASSERT_TRUE(driver_->click("SureButton"));
     for (const char* list : {"TypeButton", "ThemeButton", "ManifestationsButton"}) {
         ASSERT_TRUE(driver_->click(list));

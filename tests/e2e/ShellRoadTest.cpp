@@ -15,7 +15,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/shell/RenderMessage.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/data/LoadData.h"
 #include "game/mods/ModLoad.h"
 #include "game/mods/MusicData.h"
-#include "game/mods/screens/ModResourceManager.h"
+#include "game/mod_screens/ModResourceManager.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Shots.h"
 #include "tests/support/SoxSong.h"

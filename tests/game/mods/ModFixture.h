@@ -14,7 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "game/data/LoadData.h"
-#include "game/mods/screens/ModResourceManager.h"
+#include "game/mod_screens/ModResourceManager.h"
 #include "engine/save/AppData.h"
 #include "engine/ui/Mp3Request.h"
 #include "engine/ui/WorkerPool.h"

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "game/data/LoadData.h"
 #include "game/mods/MusicData.h"
-#include "game/mods/screens/ModResourceManager.h"
-#include "game/mods/screens/RenderMusicPacks.h"
+#include "game/mod_screens/ModResourceManager.h"
+#include "game/mod_screens/RenderMusicPacks.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/mods/MusicData.h"
-#include "game/mods/screens/RenderMusicPacks.h"
+#include "game/mod_screens/RenderMusicPacks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/mods/screens/RenderMusicPacks.h"
+#include "game/mod_screens/RenderMusicPacks.h"
 
 #include <string>
 

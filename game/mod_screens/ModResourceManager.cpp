@@ -1,4 +1,4 @@
-#include "game/mods/screens/ModResourceManager.h"
+#include "game/mod_screens/ModResourceManager.h"
 
 #include <SDL.h>
 

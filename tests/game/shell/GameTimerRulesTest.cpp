@@ -4,7 +4,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/state/ImageData.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 using namespace std::chrono_literals;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Timer.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/game/time/TimerTestClock.h"
 

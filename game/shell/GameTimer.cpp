@@ -1,4 +1,4 @@
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 #include <stdexcept>
 
