@@ -118,7 +118,7 @@ protected:
             ++faces;
             if (engine::Text* t = RoadScreens::FirstText(n)) label = t->text();
         }
-        return faces == 1 ? label : "(" + std::to_string(faces) + " faces)";
+        return faces == 1 ? label : std::string("(").append(std::to_string(faces)).append(" faces)");
     }
     std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
     engine::Node* Tooltip() { return At("SalesArea/SalesChart/Tooltip"); }
