@@ -204,6 +204,29 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
     }
 }
 
+// Bad values on one component cost those fields alone: the fields around them
+// bind, a list that fails half way keeps its default, the children stay.
+TEST_F(Layout, BadValuesLeaveTheirFieldsAtTheirDefaultsAndTheOthersBind) {
+    engine::LogCapture log;
+    layouts["scenes/Bad"] = R"([{"name":"A","components":[{"type":"TestLoader","steps":"many","seconds":1.5,
+        "marks":[1,"two",3],"loop":true,"rows":["A/B",7],"loadBar":"A/B"}],
+      "children":[{"name":"B","components":[{"type":"TestBar","fill":0.75}]}]}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Bad"));
+    Node& root = SceneManager::Root();
+    auto* loader = root.FindPath("A")->GetComponent<Loader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->steps, 15);
+    EXPECT_EQ(loader->seconds, 1.5f);
+    EXPECT_TRUE(loader->marks.empty());
+    EXPECT_TRUE(loader->loop);
+    EXPECT_TRUE(loader->rows.empty());
+    EXPECT_EQ(loader->loadBar.get(), root.FindPath("A/B"));
+    EXPECT_EQ(root.FindPath("A/B")->GetComponent<Bar>()->fill, 0.75f);
+    int leftOut = 0;
+    for (const auto& e : log.Entries()) leftOut += e.text.find("; the property is left out.") != std::string::npos;
+    EXPECT_EQ(leftOut, 3) << "steps, marks and rows";
+}
+
 // A part the layout forgot leaves the field empty and says where; the scene
 // still loads so the component can report its own missing part.
 TEST_F(Layout, UnresolvedReferencesStayEmptyWithAWarning) {

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "SaveFixture.h"
+#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/ui/Button.h"
@@ -76,6 +77,7 @@ protected:
         return true;
     }
     bool Toast(const std::string& text) { return savetest::ToastShown(HubToasts(), text); }
+    void Shot(const char* name) { testsupport::ShotIfAsked(d_, "SAVE_SHOTS_DIR", name); }
     void Create(const std::string& name) {
         ASSERT_TRUE(d_.type("CreateSaveInputField", name));
         ASSERT_TRUE(Press("CreateSaveButton"));
@@ -101,6 +103,7 @@ TEST_F(SlotHostileTest, TheLastHourPlayedOnIsSavedAndLoadsAgain) {
     TimerManager::Instance().StopAllTimers();
     EXPECT_EQ(Clock(), ChangesInTimer::kLastHour);
     EXPECT_TRUE(Toast(GameTimer::kClockAtEnd));
+    Shot("clock_at_last_hour");
     int told = 0;
     for (const auto& e : log.Entries()) told += e.text == "GameTimer: the clock stays at 9999-12-31-23:00.";
     EXPECT_EQ(told, 1) << "told once, not every tick";
@@ -158,8 +161,9 @@ TEST_F(SlotHostileTest, AHugeSparseSlotIsRefusedUnread) {
     ASSERT_TRUE(Select("巨大"));
     ASSERT_TRUE(Press("CoverSaveButton"));
     EXPECT_TRUE(Toast(Fill(RenderSave::kUnreadableSlot, "巨大")));
-    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{2} << 30) << "kept as it is";
     EXPECT_LT(ResidentBytes(), before + (16u << 20)) << "nothing of it was read";
+    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{2} << 30) << "kept as it is";
+    Shot("huge_slot_overwrite_refused");  // drawing costs memory of its own: after the measure
 }
 
 // The limit itself: a slot of exactly the limit loads, one byte more is refused.
@@ -203,6 +207,7 @@ TEST_F(SlotHostileTest, SomethingInASlotsPlaceIsNamedInTheToast) {
         engine::LogCapture log;
         Create(name);
         EXPECT_TRUE(Toast(Fill(RenderSave::kNameInTheWay, name)));
+        if (std::string(name) == "目录") Shot("slot_name_in_the_way");
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is taken by something that is not a slot"));
     }
     EXPECT_TRUE(fs::is_directory(folder / "目录.qsv"));
@@ -234,6 +239,7 @@ TEST_F(SlotHostileTest, AFailedWriteTellsThePlayerWhatBecameOfTheSlot) {
         engine::LogCapture log;
         Create("新档");
         EXPECT_TRUE(Toast(Fill(RenderSave::kNewSaveFailed, "新档")));
+        Shot("new_slot_failed");
         EXPECT_FALSE(fs::exists(SlotFile("新档")));
         ASSERT_TRUE(Select("旧档"));
         ASSERT_TRUE(Press("CoverSaveButton"));

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/services/UserLogin.h"
 #include "platform/StoreSettings.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ TEST_F(StoreBounds, ALoginWithNoAnswerTellsThePlayerWhoMayTryAgain) {
         EXPECT_TRUE(HintSays(hint)) << "still waiting";
         driver.advance(200);
         EXPECT_TRUE(HintSays(UserLogin::kNoAnswer));
+        testsupport::ShotIfAsked(driver, "STORE_SHOTS_DIR", "login_no_answer");
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Plazo 登录在 30000 ms 内没有回应"));
         EXPECT_EQ(Scene(), "Login");
         // Pressed again, the store answers now.
