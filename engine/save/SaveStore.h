@@ -34,8 +34,8 @@ public:
 class SaveStore {
 public:
     // No save file is read or written past this size: a file that is larger
-    // is refused unread (its size is looked at first). A long career's slot
-    // is a few megabytes.
+    // is refused unread (its size is looked at first). A slot holding a
+    // hundred finished comics is about 230 KB; this is some 14,000 of them.
     static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
 
     // Stores `value` under `key`, creating the file and its folders if needed.
