@@ -128,9 +128,20 @@ struct StoreSettings {
                                Field("ad", &StoreSettings::ad));
     }
 
+    // Bounds on what the stand-ins may be told: a longer answer time is
+    // clamped to this (a negative one to 0), and so is an ad video's length.
+    static constexpr int64_t kMaxAnswerMs = 10000;
+    static constexpr int kMaxVideoSeconds = 60;
+    // Compliance codes past this many are dropped (the last one repeats).
+    static constexpr std::size_t kMaxComplianceCodes = 64;
+
     static const StoreSettings& Get();
     // Reads a settings text; false (and `out` untouched) when it does not read.
+    // What reads is bounded (Bound) before it is taken.
     static bool ReadText(const std::string& text, StoreSettings& out);
+    // Clamps answer times and lengths into their bounds, and puts the default
+    // in place of an outcome text the stand-ins do not know; each change logged.
+    void Bound();
 };
 
 }  // namespace platform

@@ -92,7 +92,14 @@ bool AtomicFile::Write(const fs::path& target, std::string_view bytes, std::stri
     };
     std::size_t half = bytes.size() / 2;
     if (!WriteAll(fd, bytes.data(), half)) return abandon(Errno("write failed"));
-    if (Interrupted()) return abandon("write interrupted");
+    bool interrupted = false;
+    try {
+        interrupted = Interrupted();
+    } catch (...) {
+        abandon("");  // a hook that throws stands for running out of memory mid-write
+        throw;
+    }
+    if (interrupted) return abandon("write interrupted");
     if (!WriteAll(fd, bytes.data() + half, bytes.size() - half)) return abandon(Errno("write failed"));
     if (::fsync(fd) != 0) return abandon(Errno("flush to disk failed"));
     if (::close(fd) != 0) {

@@ -17,8 +17,10 @@ public:
     static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
     // Test seam: called once half the bytes are in the temp file. Returning
-    // true makes the write fail there, like a full disk; a hook may also end
-    // the process to stand for a crash. An empty hook removes it.
+    // true makes the write fail there, like a full disk; a hook that throws
+    // makes the write throw (the temp file removed), like running out of
+    // memory; a hook may also end the process to stand for a crash. An empty
+    // hook removes it.
     using InterruptHook = std::function<bool()>;
     static void SetInterruptHookForTest(InterruptHook hook);
 

@@ -73,6 +73,11 @@ std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
 
 enum class ReadState { Missing, Ok, Broken };
 
+std::string TooLarge(std::uintmax_t size) {
+    return "it is " + std::to_string(size) + " bytes, past the limit of " + std::to_string(SaveStore::kMaxFileBytes) +
+           " bytes";
+}
+
 struct Document {
     ReadState state = ReadState::Missing;
     Json object = Json::object();
@@ -89,10 +94,27 @@ Document ReadDocument(const fs::path& file) {
         doc.problem = "it is not a file";
         return doc;
     }
+    // Measured before a byte is read: a huge file costs nothing but this.
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        doc.problem = "its size cannot be read";
+        return doc;
+    }
+    if (size > SaveStore::kMaxFileBytes) {
+        doc.problem = TooLarge(size);
+        return doc;
+    }
     std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     if (!in.good() && !in.eof()) {
         doc.problem = "it cannot be read";
+        return doc;
+    }
+    if (in.peek() != std::char_traits<char>::eof()) {
+        doc.problem = "it grew while it was read";  // never parse half a file
         return doc;
     }
     try {
@@ -146,31 +168,43 @@ bool SaveStore::SaveJson(std::string_view relFile, std::string_view key, Json va
     return SaveAll(relFile, std::move(values));
 }
 
-bool SaveStore::SaveAll(std::string_view relFile, Values values) {
+bool SaveStore::SaveAll(std::string_view relFile, Values values, SaveFailure* failure) {
+    SaveFailure ignored;
+    SaveFailure& why = failure ? *failure : ignored;
+    why = SaveFailure::None;
     if (values.empty()) return true;
     const std::string& firstKey = values.front().first;
     auto file = ResolveChecked(relFile, false);
-    if (!file) return false;
-    std::lock_guard lock(WriteMutex());
-    Document doc = ReadDocument(*file);
-    if (doc.state == ReadState::Broken) {
-        Log::Error(Malformed(relFile, doc) + " Not written, so its other keys are kept.");
+    if (!file) {
+        why = SaveFailure::PathRefused;
         return false;
     }
+    std::lock_guard lock(WriteMutex());
     std::string text;
     try {
+        Document doc = ReadDocument(*file);
+        if (doc.state == ReadState::Broken) {
+            Log::Error(Malformed(relFile, doc) + " Not written, so its other keys are kept.");
+            why = SaveFailure::OldFileUnreadable;
+            return false;
+        }
         // A key already there keeps its place.
         for (auto& [key, value] : values) doc.object[key] = std::move(value);
         text = doc.object.dump(2) + "\n";
     } catch (const std::exception& e) {
-        return FailSave(relFile, firstKey, e.what());
+        why = SaveFailure::WriteFailed;
+        return FailSave(relFile, firstKey, e.what());  // bad_alloc included
     }
+    why = SaveFailure::WriteFailed;
+    // What is written must read back.
+    if (text.size() > kMaxFileBytes) return FailSave(relFile, firstKey, TooLarge(text.size()));
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
     if (ec) return FailSave(relFile, firstKey, "cannot create its folder: " + ec.message());
     AtomicFile::RemoveStaleTemps(file->parent_path(), file->filename().string());
-    std::string why;
-    if (!AtomicFile::Write(*file, text, &why)) return FailSave(relFile, firstKey, why);
+    std::string reason;
+    if (!AtomicFile::Write(*file, text, &reason)) return FailSave(relFile, firstKey, reason);
+    why = SaveFailure::None;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,11 @@ public:
 // path that a symbolic link inside the data folder leads out of it.
 class SaveStore {
 public:
+    // No save file is read or written past this size: a file that is larger
+    // is refused unread (its size is looked at first). A slot holding a
+    // hundred finished comics is about 230 KB; this is some 14,000 of them.
+    static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+
     // Stores `value` under `key`, creating the file and its folders if needed.
     // A malformed existing file is left alone and the save refused: writing a
     // fresh object over it would lose the player's other keys.
@@ -63,10 +69,17 @@ public:
     }
 
     static bool SaveJson(std::string_view relFile, std::string_view key, json::Json value);
+    // Why a save was not written.
+    enum class SaveFailure {
+        None,
+        PathRefused,        // the path leaves the data folder
+        OldFileUnreadable,  // the file there is malformed, too large or not a file; kept as it is
+        WriteFailed,        // the disk, the memory, or a file past the size limit
+    };
     // Several keys in one write: a crash cannot leave some of them new and the
     // rest old. Same rules as Save; keys are stored in the order given.
     using Values = std::vector<std::pair<std::string, json::Json>>;
-    static bool SaveAll(std::string_view relFile, Values values);
+    static bool SaveAll(std::string_view relFile, Values values, SaveFailure* failure = nullptr);
     static json::Json LoadJson(std::string_view relFile, std::string_view key);
     // The file's whole object, read and parsed once (a reader of many keys
     // that must all come from one moment of the file). Throws SaveError.

@@ -41,9 +41,10 @@ public:
         std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
         // Sets the declared fields found in `object` (keys matched ignoring
-        // letter case, the key "type" and unknown keys skipped). Throws
-        // json::ReadError on a bad value.
-        std::function<void(Component&, const json::Json& object, const BindContext&)> bind;
+        // letter case, the key "type" and unknown keys skipped). A value that
+        // does not read leaves its field as it was and goes on with the next;
+        // the result holds one line per such field ("field: why").
+        std::function<std::vector<std::string>(Component&, const json::Json& object, const BindContext&)> bind;
         // Copies every declared field, remapping references through `map`.
         std::function<void(const Component& from, Component& to, const CloneMap& map)> copy;
         std::vector<std::string> fields;
@@ -84,18 +85,27 @@ bool ComponentRegistry::Add(std::string name) {
         std::apply([&](auto... f) { (e.fields.emplace_back(f.name), ...); }, T::Fields());
         e.bind = [](Component& c, const json::Json& object, const BindContext& ctx) {
             T& t = static_cast<T&>(c);
+            std::vector<std::string> failed;
             std::apply(
                 [&](auto... f) {
                     (
                         [&] {
                             if (const json::Json* v = json::FindMember(object, f.name)) {
                                 using M = typename decltype(f)::Member;
-                                FieldBinding<M>::Read(*v, t.*(f.member), ctx, f.name);
+                                // Read aside: a value that fails half way changes nothing.
+                                M value = t.*(f.member);
+                                try {
+                                    FieldBinding<M>::Read(*v, value, ctx, f.name);
+                                    t.*(f.member) = std::move(value);
+                                } catch (const std::exception& e) {
+                                    failed.emplace_back(e.what());
+                                }
                             }
                         }(),
                         ...);
                 },
                 T::Fields());
+            return failed;
         };
         e.copy = [](const Component& from, Component& to, const CloneMap& map) {
             const T& a = static_cast<const T&>(from);
@@ -107,7 +117,7 @@ bool ComponentRegistry::Add(std::string name) {
                 T::Fields());
         };
     } else {
-        e.bind = [](Component&, const json::Json&, const BindContext&) {};
+        e.bind = [](Component&, const json::Json&, const BindContext&) { return std::vector<std::string>{}; };
         e.copy = [](const Component&, Component&, const CloneMap&) {};
     }
     return Instance().Register(std::move(e));

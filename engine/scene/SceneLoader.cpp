@@ -234,22 +234,21 @@ std::unique_ptr<Node> SceneLoader::Build(const std::string& text, const std::str
         Log::Error("Scene layout " + file + ": " + std::to_string(build.leftOutUnbuilt) +
                    " more nodes or parts are left out: the scene would pass " + std::to_string(kMaxNodes) + " nodes.");
     // Paths may point anywhere in the tree, so binding waits for all of it. A
-    // value that does not bind leaves its node out, as a broken node is: what
-    // pointed at it finds it gone and reports its own missing part.
-    std::vector<NodeRef> leftOut;
+    // value that does not bind costs only that property: the field keeps its
+    // default and the node stays with everything under it.
     for (const auto& b : build.binds) {
         BindContext ctx{root.get(), b.base, b.file};
         for (const auto& key : detail::UnknownKeys(*b.object, b.entry->fields))
             Log::Warning("Scene layout " + b.file + ": " + b.where + " has no field \"" + key + "\"; skipped.");
+        std::vector<std::string> failed;
         try {
-            b.entry->bind(*b.component, *b.object, ctx);
+            failed = b.entry->bind(*b.component, *b.object, ctx);
         } catch (const std::exception& e) {
-            Log::Error("Scene layout " + b.file + ": " + b.where + ": " + e.what() + "; the node is left out.");
-            leftOut.push_back(b.component->node()->ref());
+            failed.emplace_back(e.what());
         }
+        for (const auto& why : failed)
+            Log::Error("Scene layout " + b.file + ": " + b.where + ": " + why + "; the property is left out.");
     }
-    for (const NodeRef& n : leftOut)
-        if (n) n->Destroy();
     return root;
 }
 

@@ -29,8 +29,10 @@
 // Bad input costs as little of the scene as it can, always with a log line
 // naming the file and the place:
 // - a broken node (no name, a bad rect or flag, an unknown or untyped
-//   component, nested past 100 levels) or a value that does not bind is left
-//   out with its subtree; references to it stay empty;
+//   component, nested past 100 levels) is left out with its subtree;
+//   references to it stay empty;
+// - a component value that does not bind is left out alone: the field keeps
+//   its default, the node and its subtree stay;
 // - an included part that cannot be built (missing, malformed, cyclic,
 //   nested past 8 includes) is left out, its mount node empty;
 // - the scene holds at most 20000 nodes: the include that would pass them is

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/res/Resources.h"
@@ -16,6 +18,7 @@ struct Scenes {
     std::optional<std::string> pending;
     SceneManager::LayoutReader reader;
     SceneManager::LoadFailedHandler failed;
+    std::vector<SceneManager::SceneCheck> checks;
 };
 Scenes& S() {
     static Scenes* s = new Scenes;  // outlives every static that holds nodes
@@ -57,6 +60,14 @@ bool SceneManager::LoadNow(const std::string& name) {
     }
     auto root = SceneLoader::Build(*text, name, file, ReadLayout);
     if (!root) return Failed(name);
+    for (const auto& check : std::vector<SceneCheck>(s.checks)) {
+        std::string lacking;
+        RunGuarded("a scene check", [&] { lacking = check(name, *root); });
+        if (!lacking.empty()) {
+            Log::Error("Scene \"" + name + "\" refused: " + lacking + ".");
+            return Failed(name);
+        }
+    }
     // The old scene goes first, so its OnDestroy runs before the new Awake.
     int index = s.scene->siblingIndex();
     s.scene->Destroy();
@@ -79,6 +90,9 @@ Node* SceneManager::Find(std::string_view name, FindMode mode) {
 
 void SceneManager::SetLayoutReader(LayoutReader reader) { S().reader = std::move(reader); }
 void SceneManager::SetLoadFailedHandler(LoadFailedHandler handler) { S().failed = std::move(handler); }
+void SceneManager::AddSceneCheck(SceneCheck check) {
+    if (check) S().checks.push_back(std::move(check));
+}
 
 void SceneManager::Reset() {
     auto& s = S();

@@ -26,6 +26,11 @@ public:
     // screen they stay on. Kept across Reset; empty removes it.
     using LoadFailedHandler = std::function<void(const std::string& name)>;
     static void SetLoadFailedHandler(LoadFailedHandler handler);
+    // Asked of every scene built, before it replaces the current one: a
+    // non-empty answer (what the scene lacks) refuses the load as a broken
+    // layout is refused. Kept across Reset.
+    using SceneCheck = std::function<std::string(const std::string& name, const Node& root)>;
+    static void AddSceneCheck(SceneCheck check);
     static bool HasPendingLoad();
     // Called by the frame loop at the end of a frame.
     static void ProcessPendingLoad();
@@ -53,7 +58,7 @@ public:
     // Destroys every scene and survivor and forgets the current name (tests).
     static void Reset();
 
-private:
+    // First live component of that type in a tree, hidden nodes too.
     template <class T>
     static T* FindIn(const Node& n) {
         if (n.destroyed()) return nullptr;

@@ -1,12 +1,22 @@
 #include "engine/time/TimerService.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
+
+namespace {
+// Instants saturate at the end of the time line: a period or delay of up to
+// INT64_MAX ms is a timer that never comes due, not an overflow.
+int64_t Later(int64_t at, int64_t by) {
+    if (by > 0 && at > std::numeric_limits<int64_t>::max() - by) return std::numeric_limits<int64_t>::max();
+    return at + by;
+}
+}  // namespace
 
 TimerService& TimerService::Instance() {
     static TimerService service;
@@ -31,7 +41,7 @@ bool TimerService::Start(Id id, int64_t periodMs, int64_t dueInMs) {
     it->second.period = periodMs;
     it->second.running = true;
     ++it->second.generation;
-    PushLocked(id, NowMs() + (dueInMs < 0 ? 0 : dueInMs));
+    PushLocked(id, Later(NowMs(), dueInMs < 0 ? 0 : dueInMs));
     return true;
 }
 
@@ -90,8 +100,8 @@ int TimerService::RunDue(int64_t nowMs) {
             Entry e = queue_.top();
             queue_.pop();
             Timer& t = timers_[e.id];
-            int64_t next = e.due + t.period;
-            if (nowMs - next > kMaxLagMs) next = nowMs + t.period;
+            int64_t next = Later(e.due, t.period);
+            if (next < nowMs && nowMs - next > kMaxLagMs) next = Later(nowMs, t.period);
             queue_.push({next, nextSeq_++, e.id, e.generation});
             callback = t.callback;
         }

@@ -22,11 +22,10 @@ void RenderMainMenuLoadSave::Refresh() {
 
 void RenderMainMenuLoadSave::RenderSaveStrip(const std::vector<std::string>& files) {
     auto rows = SlotList::RenderSaveStrip(SaveStrip.get(), LoadContent.get(), files);
-    std::string joined;
-    for (const auto& file : files) joined += (joined.empty() ? "" : ",") + file;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int index = static_cast<int>(i);
-        engine::Log::Info(std::string(kPathsLog) + joined);
+        // Each row logs its own path: the log of a listing grows with the slots, not their square.
+        engine::Log::Info(std::string(kPathsLog) + files[i]);
         if (rows[i].select) rows[i].select->AddListener([this, index] { Select(index); });
         if (rows[i].remove) rows[i].remove->AddListener([this, index] { DeleteSave(index); });
     }

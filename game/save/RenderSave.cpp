@@ -67,18 +67,28 @@ void RenderSave::Toast(const char* pattern, const std::string& path) {
     else engine::Log::Warning("RenderSave: no slot loader to show \"" + Fill(pattern, path) + "\".");
 }
 
-bool RenderSave::Write(const std::string& path) {
-    switch (saveManger_.SaveData(path)) {
+bool RenderSave::Write(const std::string& path, bool newSlot) {
+    SaveManger::Outcome outcome = SaveManger::Outcome::WriteFailed;
+    try {
+        outcome = saveManger_.SaveData(path);
+    } catch (const std::exception& e) {
+        // Out of memory or anything else: still a failed save the player hears of.
+        engine::Log::Error("RenderSave: the save into \"" + path + "\" failed: " + e.what());
+    }
+    switch (outcome) {
         case SaveManger::Outcome::Saved:
             return true;
         case SaveManger::Outcome::NotFinite:
             Toast(kNotFinite, path);
             return false;
+        case SaveManger::Outcome::OldSlotUnreadable:
+            Toast(newSlot ? kNameInTheWay : kUnreadableSlot, path);
+            return false;
         case SaveManger::Outcome::NoGame:
         case SaveManger::Outcome::WriteFailed:
             break;
     }
-    Toast(kSaveFailed, path);
+    Toast(newSlot ? kNewSaveFailed : kSaveFailed, path);
     return false;
 }
 
@@ -98,14 +108,20 @@ bool RenderSave::CreateSave() {
         input.SetText("");
         return false;
     }
-    const bool saved = Write(SlotNames::PathOf(name));
+    const std::string path = SlotNames::PathOf(name);
+    if (SlotList::InTheWay(path)) {
+        engine::Log::Error("RenderSave: \"" + path + "\" is taken by something that is not a slot; nothing is written.");
+        Toast(kNameInTheWay, path);
+        return false;
+    }
+    const bool saved = Write(path, true);
     Refresh();
     return saved;
 }
 
 bool RenderSave::CoverSave() {
     if (!saveDataFilePath_) return false;
-    const bool saved = Write(*saveDataFilePath_);
+    const bool saved = Write(*saveDataFilePath_, false);
     Refresh();
     return saved;
 }

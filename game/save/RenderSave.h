@@ -24,6 +24,9 @@ class RenderSave : public engine::Component {
 public:
     static constexpr double kOverlaySeconds = 3.0;
     static constexpr const char* kSaveFailed = "存档「{0}」没有保存成功，原来的存档保持不变";
+    static constexpr const char* kNewSaveFailed = "新存档「{0}」没有保存成功，没有写下任何文件";
+    static constexpr const char* kUnreadableSlot = "存档「{0}」无法读取，不能覆盖；请先删除它再保存";
+    static constexpr const char* kNameInTheWay = "存档「{0}」没有保存成功：存档文件夹里已有同名的文件挡在那里，请换个名字";
     static constexpr const char* kNotFinite = "当前游戏里有无法保存的数值，存档「{0}」没有保存";
 
     engine::NodeRef SaveStrip;
@@ -68,7 +71,8 @@ private:
     void Select(int index);
     void ClearSelection();
     void Refresh();
-    bool Write(const std::string& path);
+    // newSlot: no slot of that name was listed, so there is no old slot to keep.
+    bool Write(const std::string& path, bool newSlot);
     void Toast(const char* pattern, const std::string& path);
     void ShowLoading(const std::string& text);
     void HideLoading();

@@ -31,7 +31,10 @@ SaveManger::Outcome SaveManger::SaveData(const std::string& dataPath) {
     Outcome outcome = Outcome::Saved;
     auto snapshot = Savable(dataPath, outcome);
     if (!snapshot) return outcome;
-    return engine::SaveStore::SaveAll(dataPath, snapshot->ToValues()) ? Outcome::Saved : Outcome::WriteFailed;
+    engine::SaveStore::SaveFailure failure{};
+    if (engine::SaveStore::SaveAll(dataPath, snapshot->ToValues(), &failure)) return Outcome::Saved;
+    return failure == engine::SaveStore::SaveFailure::OldFileUnreadable ? Outcome::OldSlotUnreadable
+                                                                        : Outcome::WriteFailed;
 }
 
 SaveManger::Outcome SaveManger::SaveKey(const std::string& path, const char* key) {

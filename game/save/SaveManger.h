@@ -10,7 +10,9 @@ namespace Assets::Script::Save {
 // crash leaves the old slot or the new one, never a mix.
 class SaveManger {
 public:
-    enum class Outcome { Saved, NoGame, NotFinite, WriteFailed };
+    // OldSlotUnreadable: the file under that name does not read (malformed,
+    // too large, not a file); it is kept as it is and nothing is written.
+    enum class Outcome { Saved, NoGame, NotFinite, OldSlotUnreadable, WriteFailed };
 
     // dataPath is relative to the data folder ("save/data/abc.qsv").
     Outcome SaveData(const std::string& dataPath);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/save/AppData.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,13 @@ std::vector<std::string> SlotList::ReadFile() {
         }
     }
     return engine::SaveStore::ListFiles(SlotKeys::kFolder, SlotKeys::kExtension);
+}
+
+bool SlotList::InTheWay(const std::string& relPath) {
+    std::error_code ec;
+    // Not followed: a link is in the way wherever it points.
+    const auto status = fs::symlink_status(engine::AppData::Root() / relPath, ec);
+    return !ec && status.type() != fs::file_type::not_found;
 }
 
 std::string SlotList::SavedTimeText(const std::string& relPath) {

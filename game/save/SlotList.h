@@ -30,6 +30,9 @@ public:
     // The slots in name order, as paths relative to the data folder; the
     // folder is made (and logged) when it is missing.
     static std::vector<std::string> ReadFile();
+    // Whether something that is not a listed slot (a folder, a FIFO, a link,
+    // any entry) sits where the slot file `relPath` would go.
+    static bool InTheWay(const std::string& relPath);
     // When the slot was last saved, in local time: "yyyy-MM-dd HH".
     static std::string SavedTimeText(const std::string& relPath);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "game/save/SlotKeys.h"
@@ -128,7 +129,7 @@ bool CheckComics(const std::vector<std::shared_ptr<ComicType>>& comics, const ch
     return true;
 }
 
-bool Check(const SlotSnapshot& s, std::string& problem) {
+bool Check(SlotSnapshot& s, std::string& problem) {
     if (!s.AllFinite()) {
         problem = "a number is not finite";
         return false;
@@ -138,9 +139,15 @@ bool Check(const SlotSnapshot& s, std::string& problem) {
         problem = "the player has " + std::to_string(s.GamerData.Attributes.size()) + " attributes, not 5";
         return false;
     }
-    if (!ChangesInTimer::ParseClockText(s.World_Timer.Timer)) {
+    auto clock = ChangesInTimer::SlotClockText(s.World_Timer.Timer);
+    if (!clock) {
         problem = "the clock text \"" + s.World_Timer.Timer + "\" does not read";
         return false;
+    }
+    if (*clock != s.World_Timer.Timer) {
+        engine::Log::Warning("SlotReader: the clock text \"" + s.World_Timer.Timer + "\" is past the last hour; read as " +
+                             *clock + ".");
+        s.World_Timer.Timer = std::move(*clock);
     }
     if (!KnownImage(s.GamerData.Avatar)) {
         problem = "the portrait \"" + s.GamerData.Avatar + "\" is not one the game ships";

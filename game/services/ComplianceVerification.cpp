@@ -82,7 +82,12 @@ void ComplianceVerification::OnOutcome(int code, const std::string& errorMsg) {
             CheckAgainLater();
             return;
         case 1001:  // SWITCH_ACCOUNT
-            PlazoSdk::Current().GetCurrentAccount([](AccountResult) {
+            PlazoSdk::Current().GetCurrentAccount([](AccountResult current) {
+                if (current.error != AccountResult::Error::None) {
+                    // A failure here ends the switch; the player logs in again.
+                    engine::Log::Info("获取用户信息出现异常：" + current.message);
+                    return;
+                }
                 PlazoSdk::Current().Login({"public_profile"}, [](AccountResult login) {
                     if (login.error != AccountResult::Error::None) return;
                     CheckAgainLater();

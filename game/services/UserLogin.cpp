@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/services/LoadGate.h"
 #include "game/shell/Exit.h"
+#include "platform/Deferred.h"
 #include "platform/StoreSettings.h"
 
 namespace Assets::Script::User_Permissions {
@@ -28,6 +29,7 @@ void UserLogin::Awake() {
 }
 
 void UserLogin::Start() {
+    if (LoginHint) defaultHint_ = LoginHint->text();
     InitPlazoLogin();
     InitZentoSDK();
     ZentoSdk::Current().SetUserListener(std::make_shared<ZentoUserListenerProxy>(this));
@@ -53,17 +55,25 @@ void UserLogin::PZLogin() {
         return;
     }
     plazoRunning_ = true;
+    const uint64_t attempt = ++plazoAttempt_;
+    ShowHint(defaultHint_);
+    WatchAnswer(&UserLogin::plazoRunning_, &UserLogin::plazoAttempt_, "Plazo");
     engine::ComponentRef<UserLogin> self(this);
-    PlazoSdk::Current().GetCurrentAccount([self](AccountResult current) {
+    // An answer of an attempt given up (or replaced) is dropped.
+    auto current = [self, attempt]() -> UserLogin* {
         UserLogin* login = self.get();
+        return login && login->plazoRunning_ && login->plazoAttempt_ == attempt ? login : nullptr;
+    };
+    PlazoSdk::Current().GetCurrentAccount([current](AccountResult account) {
+        UserLogin* login = current();
         if (!login) return;
-        if (current.error != AccountResult::Error::None) {
-            login->EndPlazoAttempt(current);
+        if (account.error != AccountResult::Error::None) {
+            login->EndPlazoAttempt(account);
             return;
         }
-        const bool hadAccount = current.account.has_value();
-        PlazoSdk::Current().Login({kScope}, [self, hadAccount](AccountResult result) {
-            UserLogin* again = self.get();
+        const bool hadAccount = account.account.has_value();
+        PlazoSdk::Current().Login({kScope}, [current, hadAccount](AccountResult result) {
+            UserLogin* again = current();
             if (!again) return;
             if (result.error != AccountResult::Error::None || !result.account) {
                 again->EndPlazoAttempt(result);
@@ -85,6 +95,23 @@ void UserLogin::EndPlazoAttempt(const AccountResult& failure) {
     }
 }
 
+void UserLogin::WatchAnswer(bool UserLogin::*waiting, uint64_t UserLogin::*attempt, const char* store) {
+    engine::ComponentRef<UserLogin> self(this);
+    const uint64_t watched = this->*attempt;
+    const std::string name = store;
+    platform::Deferred::Run(kAnswerBoundMs, [self, waiting, attempt, watched, name] {
+        UserLogin* login = self.get();
+        if (!login || !(login->*waiting) || login->*attempt != watched || LoadGate::Entered()) return;
+        login->*waiting = false;
+        engine::Log::Warning(name + " 登录在 " + std::to_string(kAnswerBoundMs) + " ms 内没有回应，玩家可以再试一次");
+        login->ShowHint(kNoAnswer);
+    });
+}
+
+void UserLogin::ShowHint(const std::string& text) {
+    if (LoginHint) LoginHint->SetText(text);
+}
+
 void UserLogin::DoLogin() {
     auto listener = std::make_shared<ComplianceVerification::ZentoSingleListener>(this);
     auto& sdk = ZentoSdk::Current();
@@ -95,6 +122,10 @@ void UserLogin::DoLogin() {
     }
     // Set first, so an answer that comes early is not lost.
     sdk.SetAntiAddictionListener(listener);
+    zentoWaiting_ = true;
+    ++zentoAttempt_;
+    ShowHint(defaultHint_);
+    WatchAnswer(&UserLogin::zentoWaiting_, &UserLogin::zentoAttempt_, "Zento");
     sdk.Login();
 }
 
@@ -110,14 +141,18 @@ void UserLogin::OnPermissionResult(bool isGranted) {
 
 void UserLogin::ZentoUserListenerProxy::OnLoginSucceed(const ZentoUser& user) {
     const std::string nick = user.nick;
-    engine::ExecuteOnMainThread([nick] {
+    auto login = login_;
+    engine::ExecuteOnMainThread([nick, login] {
+        if (UserLogin* l = login.get()) l->ZentoAnswered();
         LoadGate::Enter("Zento 登录成功");
         engine::Log::Info(nick);
     });
 }
 
 void UserLogin::ZentoUserListenerProxy::OnLoginFailed(int code, const std::string& message) {
-    engine::ExecuteOnMainThread([code, message] {
+    auto login = login_;
+    engine::ExecuteOnMainThread([code, message, login] {
+        if (UserLogin* l = login.get()) l->ZentoAnswered();
         engine::Log::Info("code:" + std::to_string(code) + " -message:" + message);
     });
 }

@@ -17,6 +17,13 @@ using namespace std::chrono_literals;
 using Assets::Script::CharacterStatus;
 using Assets::Script::RoleWorkStatus;
 
+GameTimer::PlayerNotice& GameTimer::Notice() {
+    static PlayerNotice notice;
+    return notice;
+}
+
+void GameTimer::SetPlayerNotice(PlayerNotice notice) { Notice() = std::move(notice); }
+
 void GameTimer::Awake() { gameTimer = &TimerManager::Instance(); }
 
 void GameTimer::Start() {
@@ -86,6 +93,16 @@ void GameTimer::Tick() {
         engine::Log::Error("GameTimer: there is no clock text to advance.");
         return;
     }
+    if (ChangesInTimer::IsLastHour(clock->Value())) {
+        // Time stops at the last hour a clock text can hold; the game plays on.
+        if (!toldAtEnd_) {
+            toldAtEnd_ = true;
+            engine::Log::Warning(std::string("GameTimer: the clock stays at ") + ChangesInTimer::kLastHour + ".");
+            if (Notice()) Notice()(kClockAtEnd);
+        }
+        return;
+    }
+    toldAtEnd_ = false;
     std::string next;
     try {
         next = ChangesInTimer::IncrementDateByHours(clock->Value(), 1);

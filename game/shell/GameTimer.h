@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 
     static constexpr const char* kTimerName = "Timer";
     static constexpr int kTickMs = 300;
+    // Told once when the clock reaches the last hour it can show.
+    static constexpr const char* kClockAtEnd = "时钟已走到9999年12月31日23:00，时间不会再往前走了";
 
     engine::ComponentRef<engine::Text> Time_Text;
     std::vector<engine::ComponentRef<engine::Image>> images;  // [0] while running, [1] while paused
@@ -30,6 +33,10 @@ public:
         return std::make_tuple(engine::json::Field("Time_Text", &GameTimer::Time_Text),
                                engine::json::Field("images", &GameTimer::images));
     }
+
+    // How the clock tells the player something (the hub's toasts, set by the shell).
+    using PlayerNotice = std::function<void(const std::string&)>;
+    static void SetPlayerNotice(PlayerNotice notice);
 
     void Awake() override;
     void Start() override;
@@ -61,6 +68,7 @@ public:
     static bool TryParseTimeOfDay(const std::string& text, TimeSpan& out);
 
 private:
+    static PlayerNotice& Notice();
     void ShowFace(std::size_t shown, std::size_t hidden);
     void FollowTimers();
 
@@ -68,4 +76,5 @@ private:
     Physical physical;
     bool isStartTimer = false;  // what the faces show: the timers run
     bool facesDrawn_ = false;
+    bool toldAtEnd_ = false;
 };

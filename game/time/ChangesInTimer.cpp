@@ -1,5 +1,6 @@
 #include "game/time/ChangesInTimer.h"
 
+#include <climits>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -26,25 +27,45 @@ bool Expect(std::string_view s, std::size_t& pos, char c) {
     return true;
 }
 
-// "yyyy-M-d" from the start of `s`; pos is left after the day.
-bool ReadDate(std::string_view s, std::size_t& pos, int& y, int& m, int& d) {
-    if (!ReadNumber(s, pos, 4, 4, y) || !Expect(s, pos, '-') || !ReadNumber(s, pos, 1, 2, m) ||
+// "yyyy-M-d" from the start of `s`, the year in `minYear`..`maxYear` digits;
+// pos is left after the day.
+bool ReadDate(std::string_view s, std::size_t& pos, int& y, int& m, int& d, int minYear = 4, int maxYear = 4) {
+    if (!ReadNumber(s, pos, minYear, maxYear, y) || !Expect(s, pos, '-') || !ReadNumber(s, pos, 1, 2, m) ||
         !Expect(s, pos, '-') || !ReadNumber(s, pos, 1, 2, d))
         return false;
     return y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= ChangesInTimer::DaysInMonth(y, m);
 }
 
-}  // namespace
-
-std::optional<ChangesInTimer::ClockText> ChangesInTimer::ParseClockText(const std::string& text) {
-    ClockText t;
+std::optional<ChangesInTimer::ClockText> ParseWithYearDigits(const std::string& text, int minYear, int maxYear) {
+    ChangesInTimer::ClockText t;
     std::size_t pos = 0;
-    if (!ReadDate(text, pos, t.year, t.month, t.day)) return std::nullopt;
+    if (!ReadDate(text, pos, t.year, t.month, t.day, minYear, maxYear)) return std::nullopt;
     if (!Expect(text, pos, '-') || !ReadNumber(text, pos, 1, 2, t.hour) || !Expect(text, pos, ':') ||
         !ReadNumber(text, pos, 2, 2, t.minute) || pos != text.size())
         return std::nullopt;
     if (t.hour > 23 || t.minute > 59) return std::nullopt;
     return t;
+}
+
+// Years of five to nine digits: what older builds wrote past 9999 (nine
+// digits still fit an int).
+constexpr int kLongestOldYear = 9;
+
+}  // namespace
+
+std::optional<ChangesInTimer::ClockText> ChangesInTimer::ParseClockText(const std::string& text) {
+    return ParseWithYearDigits(text, 4, 4);
+}
+
+bool ChangesInTimer::IsLastHour(const std::string& text) {
+    auto t = ParseClockText(text);
+    return t && t->year == kLastYear && t->month == 12 && t->day == 31 && t->hour == 23;
+}
+
+std::optional<std::string> ChangesInTimer::SlotClockText(const std::string& text) {
+    if (ParseClockText(text)) return text;
+    if (ParseWithYearDigits(text, 5, kLongestOldYear)) return std::string(kLastHour);
+    return std::nullopt;
 }
 
 std::string ChangesInTimer::Format(int year, int month, int day, int hour) {
@@ -56,21 +77,22 @@ std::string ChangesInTimer::Format(int year, int month, int day, int hour) {
 std::string ChangesInTimer::IncrementDateByHours(const std::string& currentDate, int increaseHours) {
     auto parsed = ParseClockText(currentDate);
     if (!parsed) throw std::invalid_argument("String '" + currentDate + "' was not recognized as a valid DateTime.");
-    int year = parsed->year, month = parsed->month, day = parsed->day;
-    int hour = parsed->hour + increaseHours;  // the minutes are dropped
-    while (hour >= 24) {
-        hour -= 24;
-        day += 1;
-    }
+    if (increaseHours < 0) throw std::invalid_argument("The clock only moves forward.");
+    int year = parsed->year, month = parsed->month;
+    // Wide enough for any int of hours; the month walk ends at 9999 at the latest.
+    long long hour = parsed->hour + static_cast<long long>(increaseHours);  // the minutes are dropped
+    long long day = parsed->day + hour / 24;
+    hour %= 24;
     while (day > DaysInMonth(year, month)) {
         day -= DaysInMonth(year, month);
         month += 1;
         if (month > 12) {
             month = 1;
             year += 1;
+            if (year > kLastYear) return kLastHour;  // time stops there
         }
     }
-    return Format(year, month, day, hour);
+    return Format(year, month, static_cast<int>(day), static_cast<int>(hour));
 }
 
 int ChangesInTimer::DaysInMonth(int year, int month) {
@@ -101,5 +123,6 @@ bool ChangesInTimer::IsDeadline(const std::string& nowTime, const std::string& d
 }
 
 std::string ChangesInTimer::ComputeDeadline(const std::string& startTime, int endDay) const {
-    return IncrementDateByHours(startTime, endDay * 24);
+    const long long hours = static_cast<long long>(endDay) * 24;
+    return IncrementDateByHours(startTime, hours > INT_MAX ? INT_MAX : static_cast<int>(hours));
 }

@@ -1,16 +1,20 @@
 // Damaged copies of the shipped layouts, played through the real scenes: a
-// value that does not bind costs only its node, and a screen that cannot be
-// opened at all keeps the player where they are, with a message there.
+// value that does not bind costs only that property, and a screen that cannot
+// be opened at all (or lacks a part the game needs) keeps the player where
+// they are, with a message there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/TempDir.h"
 #include "engine/json/JsonText.h"
 #include "engine/res/Resources.h"
+#include "engine/save/AppData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "game/shell/SceneLoadNotice.h"
@@ -93,17 +97,17 @@ void ToHub(engine::testing::Driver& d) {
     d.frame();
 }
 
-TEST(BrokenLayoutRoad, ABadColourCostsOnlyItsNodeInTheMenuAndInAHubPart) {
+TEST(BrokenLayoutRoad, ABadColourCostsOnlyThatPropertyInTheMenuAndInAHubPart) {
     struct Case {
         const char* layout;
         const char* node;   // the node given the bad colour
-        const char* gone;   // its name
         const char* scene;  // where the road ends
-        const char* kept;   // a sibling that stays
+        const char* kept;   // a node under or beside it that stays too
     };
     const Case cases[] = {
-        {"scenes/MainMenu", "Canvas/Subtitle", "Subtitle", "MainMenu", "Title"},
-        {"scenes/parts/SalesChart", "SalesChart/Header/Title", "Title", "GameMain", "CloseButton"},
+        {"scenes/MainMenu", "Canvas/Subtitle", "MainMenu", "Title"},
+        {"scenes/parts/SalesChart", "SalesChart/Header/Title", "GameMain", "CloseButton"},
+        {"scenes/parts/SavePanel", "SavePanel/Card", "GameMain", "SaveContent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -116,14 +120,67 @@ TEST(BrokenLayoutRoad, ABadColourCostsOnlyItsNodeInTheMenuAndInAHubPart) {
         ASSERT_EQ(SceneManager::Current(), c.scene);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("assets/") + c.layout + ".json: "));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "color: expected a colour"));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "; the node is left out."));
-        const std::string node = c.node;
-        engine::Node* host = NodeAt(SceneManager::Root(), node.substr(0, node.rfind('/')));
-        ASSERT_NE(host, nullptr);
-        EXPECT_EQ(host->FindPath(c.gone), nullptr);
-        EXPECT_NE(host->FindPath(c.kept), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "; the property is left out."));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "the node is left out"));
+        EXPECT_NE(NodeAt(SceneManager::Root(), c.node), nullptr) << "the node stays";
+        EXPECT_NE(SceneManager::Root().Find(c.kept, engine::FindMode::IncludeHidden), nullptr);
         shellroad::Shot(d, std::string("BadColourIn") + c.scene);
     }
+}
+
+// The slot card with a bad colour still saves: its list and name field stay.
+TEST(BrokenLayoutRoad, ABadColourOnTheSlotCardStillSaves) {
+    TempDir dir;
+    engine::AppData::SetRoot(dir.path() / "data");
+    {
+        engine::testing::Driver d;
+        DamagedLayouts layouts;
+        layouts.BreakColour("scenes/parts/SavePanel", "SavePanel/Card");
+        ToHub(d);
+        ASSERT_TRUE(d.click("ProductionButton"));
+        ASSERT_TRUE(d.click("SaveButton"));
+        ASSERT_TRUE(d.shown("SavePanel"));
+        ASSERT_TRUE(d.type("CreateSaveInputField", "卡片"));
+        ASSERT_TRUE(d.click("CreateSaveButton"));
+        d.advance(3100);
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/save/data/卡片.qsv"));
+        shellroad::Shot(d, "SaveCardWithBadColour");
+    }
+    engine::AppData::SetRoot({});
+}
+
+// A slot load into a hub whose slot loader is left out (its part does not
+// build) keeps the player on the main menu with the loader's notice; a new
+// game still opens the hub.
+TEST(BrokenLayoutRoad, ALoadIntoAHubWithoutItsSlotLoaderKeepsThePlayerOnTheMenu) {
+    TempDir dir;
+    engine::AppData::SetRoot(dir.path() / "data");
+    {
+        engine::LogCapture log;
+        engine::testing::Driver d;
+        DamagedLayouts layouts;
+        ToHub(d);
+        ASSERT_TRUE(d.click("ProductionButton"));
+        ASSERT_TRUE(d.click("SaveButton"));
+        ASSERT_TRUE(d.type("CreateSaveInputField", "甲"));
+        ASSERT_TRUE(d.click("CreateSaveButton"));
+        d.advance(3100);
+        layouts.Replace("scenes/parts/SavePanel", "{}");
+        ASSERT_TRUE(d.load("MainMenu"));
+        ASSERT_TRUE(d.click("LoadGameButton"));
+        ASSERT_TRUE(d.click("存储条"));
+        ASSERT_TRUE(d.click("LoadSaveButton"));
+        d.frame();
+        EXPECT_EQ(SceneManager::Current(), "MainMenu");
+        EXPECT_TRUE(d.shown(SceneLoadNotice::kNodeName));
+        EXPECT_EQ(d.text(SceneLoadNotice::kNodeName), SceneLoadNotice::kText);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene \"GameMain\" refused: a slot is to be loaded"));
+        shellroad::Shot(d, "MainMenuLoadWithoutSlotLoader");
+        ASSERT_TRUE(d.click("CloseLoadButton"));
+        ASSERT_TRUE(d.click("NewGameButton"));
+        EXPECT_EQ(SceneManager::Current(), "Init") << "the refused request does not stay behind";
+    }
+    engine::AppData::SetRoot({});
 }
 
 TEST(BrokenLayoutRoad, TheMenuStillPlaysWithoutItsBrokenNode) {

@@ -73,7 +73,7 @@ inline std::string ClockLabel(engine::testing::Driver& d) {
         if (engine::Node* text = n->FindPath("Label"))
             if (auto* t = text->GetComponent<engine::Text>()) label = t->text();
     }
-    return faces == 1 ? label : "(" + std::to_string(faces) + " faces)";
+    return faces == 1 ? label : std::string("(").append(std::to_string(faces)).append(" faces)");
 }
 
 // The offer rows in the phone's message list.

@@ -14,6 +14,7 @@
 #include "game/data/LoadData.h"
 #include "game/save/SlotReader.h"
 #include "game/save/SlotSnapshot.h"
+#include "game/time/ChangesInTimer.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -56,5 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json written = AsObject(read);
     const auto again = SlotReader::FromObject(written);
     if (!again || AsObject(again) != written) std::abort();
+    // The clock of an accepted slot goes on reading however far it is played.
+    const std::string& clock = read.snapshot->World_Timer.Timer;
+    if (!ChangesInTimer::ParseClockText(ChangesInTimer::IncrementDateByHours(clock, 1))) std::abort();
     return 0;
 }

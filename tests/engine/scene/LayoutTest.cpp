@@ -147,14 +147,16 @@ TEST_F(Layout, MalformedLayoutsAreRefusedWithFileAndReasonAndTheGameGoesOn) {
     }
 }
 
-// One broken node, or one value that does not bind, leaves out that node
-// with its subtree; the rest of the scene loads and binds.
+// One broken node leaves out that node with its subtree; one value that does
+// not bind leaves out only that property and keeps the node. The rest of the
+// scene loads and binds.
 TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
     struct NodeCase {
         std::string node;
         const char* what;
         const char* gone;  // path that must be missing ("" when the node has no name)
         const char* kept;  // path that must stay
+        const char* leftOut = "the node is left out";
     };
     std::string deepChildren;
     for (int i = 0; i < 101; ++i) deepChildren += R"({"name":"N","children":[)";
@@ -168,10 +170,12 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
         {R"({"name":"A","rect":{"anchorMin":[0]}})", "A.anchorMin", "A", ""},
         {R"({"name":"A","components":[{"type":"NoSuchThing"}]})", "unknown component type \"NoSuchThing\"", "A", ""},
         {R"({"name":"A","components":[{"color":"#fff"}]})", "needs a \"type\"", "A", ""},
-        {R"({"name":"A","components":[{"type":"TestLoader","steps":"many"}]})", "A TestLoader: steps", "A", ""},
-        {R"({"name":"A","components":[{"type":"TestLoader","rows":"A"}]})", "expected a list", "A", ""},
+        {R"({"name":"A","components":[{"type":"TestLoader","steps":"many"}]})", "A TestLoader: steps", "", "A",
+         "the property is left out"},
+        {R"({"name":"A","components":[{"type":"TestLoader","rows":"A"}]})", "expected a list", "", "A",
+         "the property is left out"},
         {R"({"name":"A","children":[{"name":"B","components":[{"type":"TestBar","fill":[1]}]}]})", "A/B TestBar: fill",
-         "A/B", "A"},
+         "", "A/B", "the property is left out"},
         {R"({"name":"A","include":7})", "A: \"include\" must be a layout path", "A", ""},
         {R"({"name":"A","children":[{"name":"B","children":[7]}]})", "A/B: a node must be an object", "", "A/B"},
         {deepChildren, "nodes nest deeper than 100 levels", deeper.c_str(), hundred.c_str()},
@@ -184,7 +188,7 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
         ASSERT_TRUE(SceneManager::LoadNow("Bad"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene layout assets/scenes/Bad.json: "));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.what));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the node is left out"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.leftOut));
         Node& root = SceneManager::Root();
         if (*c.gone) {
             EXPECT_EQ(root.FindPath(c.gone), nullptr);
@@ -198,6 +202,29 @@ TEST_F(Layout, ABrokenNodeIsLeftOutAndTheRestOfTheSceneLoads) {
         EXPECT_EQ(user->bar.get(), rest);
         EXPECT_EQ(user->loadBar.get(), root.FindPath("A"));  // null once "A" is left out
     }
+}
+
+// Bad values on one component cost those fields alone: the fields around them
+// bind, a list that fails half way keeps its default, the children stay.
+TEST_F(Layout, BadValuesLeaveTheirFieldsAtTheirDefaultsAndTheOthersBind) {
+    engine::LogCapture log;
+    layouts["scenes/Bad"] = R"([{"name":"A","components":[{"type":"TestLoader","steps":"many","seconds":1.5,
+        "marks":[1,"two",3],"loop":true,"rows":["A/B",7],"loadBar":"A/B"}],
+      "children":[{"name":"B","components":[{"type":"TestBar","fill":0.75}]}]}])";
+    ASSERT_TRUE(SceneManager::LoadNow("Bad"));
+    Node& root = SceneManager::Root();
+    auto* loader = root.FindPath("A")->GetComponent<Loader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->steps, 15);
+    EXPECT_EQ(loader->seconds, 1.5f);
+    EXPECT_TRUE(loader->marks.empty());
+    EXPECT_TRUE(loader->loop);
+    EXPECT_TRUE(loader->rows.empty());
+    EXPECT_EQ(loader->loadBar.get(), root.FindPath("A/B"));
+    EXPECT_EQ(root.FindPath("A/B")->GetComponent<Bar>()->fill, 0.75f);
+    int leftOut = 0;
+    for (const auto& e : log.Entries()) leftOut += e.text.find("; the property is left out.") != std::string::npos;
+    EXPECT_EQ(leftOut, 3) << "steps, marks and rows";
 }
 
 // A part the layout forgot leaves the field empty and says where; the scene

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -85,6 +86,21 @@ TEST_F(Timers, AfterAStallOneTickThenBackOnSchedule) {
     log.clear();
     EXPECT_EQ(timers.RunDue(60'000), 1);
     EXPECT_EQ(timers.NextDue(), 60'100);
+}
+
+// Delays and periods up to INT64_MAX ms: the timer is due at the end of the
+// time line, never at an instant that wrapped into the past.
+TEST_F(Timers, TheLongestDelaysAndPeriodsSaturateInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    auto late = Make("late");
+    auto once = Make("once");
+    clock.Set(5000);
+    ASSERT_TRUE(timers.Start(late, 1 << 30, kMax));
+    ASSERT_TRUE(timers.Start(once, kMax, 0));
+    EXPECT_EQ(timers.NextDue(), 5000);
+    EXPECT_EQ(timers.RunDue(kMax - 1), 1) << "only the first tick of the long period";
+    EXPECT_EQ(log, (Lines{"once@5000"}));
+    EXPECT_EQ(timers.NextDue(), kMax);
 }
 
 TEST_F(Timers, AThrowingTickIsLoggedAndTheTimerGoesOn) {

@@ -69,7 +69,9 @@ Bytes PngClaiming(uint32_t w, uint32_t h) {
 void Put(Bytes& b, uint64_t v, int bytes) {
     for (int k = 0; k < bytes; ++k) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
 }
-void Put(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void Put(Bytes& b, const char* tag) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<unsigned char>(tag[k]));
+}
 
 // A mono 16-bit PCM WAV of `frames` silent frames.
 Bytes Wav(uint32_t rate, uint32_t frames) {

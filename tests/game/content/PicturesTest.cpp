@@ -77,7 +77,7 @@ TEST(ShippedPictures, PositionalFoldersListInTheirIntendedOrder) {
     auto frames = Names("CharactersRun");
     EXPECT_GE(frames.size(), 6u);
     for (std::size_t i = 0; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i].substr(0, 2), (i < 9 ? "0" : "") + std::to_string(i + 1)) << frames[i];
+        EXPECT_EQ(frames[i].substr(0, 2), std::string(i < 9 ? "0" : "").append(std::to_string(i + 1))) << frames[i];
 }
 
 TEST(ShippedPictures, PicturesHaveTheSizesTheirScreensExpect) {

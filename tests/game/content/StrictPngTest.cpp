@@ -32,6 +32,43 @@ void OnWarning(png_structp png, png_const_charp message) {
     if (s->problem.empty()) s->problem = std::string("warning: ") + message;
 }
 
+// The reading itself, in a frame of its own: libpng's errors longjmp out of
+// it, so no local of the frame that called setjmp changes after it.
+[[gnu::noinline]] void ReadRows(png_structp png, png_infop info, FILE* in, Strict& s, std::vector<png_byte>& row) {
+    png_set_benign_errors(png, 0);  // what libpng forgives by default is an error here
+    png_set_check_for_invalid_index(png, 1);
+    png_init_io(png, in);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    // libpng lets an index equal to the palette's length through, so
+    // palette pixels are held against the palette here, one byte each.
+    png_colorp palette = nullptr;
+    int colours = 0;
+    const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+    if (indexed) {
+        png_get_PLTE(png, info, &palette, &colours);
+        png_set_packing(png);
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    row.resize(png_get_rowbytes(png, info));
+    for (int p = 0; p < passes; ++p)
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_read_row(png, row.data(), nullptr);
+            for (png_uint_32 x = 0; indexed && x < w && s.problem.empty(); ++x)
+                if (row[x] >= colours)
+                    s.problem = "palette index " + std::to_string(row[x]) + " past its " +
+                                std::to_string(colours) + " colours";
+        }
+    png_read_end(png, nullptr);
+    if (std::fgetc(in) != EOF && s.problem.empty()) s.problem = "data after IEND";
+}
+
+// Only the jump in this frame, kept apart from the caller's strings.
+[[gnu::noinline]] void ReadGuarded(png_structp png, png_infop info, FILE* in, Strict& s, std::vector<png_byte>& row) {
+    if (setjmp(s.jump) == 0) ReadRows(png, info, in, s, row);
+}
+
 // Empty when the whole file reads cleanly, else what libpng said first.
 std::string StrictRead(const std::filesystem::path& file) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
@@ -43,36 +80,8 @@ std::string StrictRead(const std::filesystem::path& file) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         return "out of memory";
     }
-    std::vector<png_byte> row;
-    if (setjmp(s.jump) == 0) {
-        png_set_benign_errors(png, 0);  // what libpng forgives by default is an error here
-        png_set_check_for_invalid_index(png, 1);
-        png_init_io(png, in.get());
-        png_read_info(png, info);
-        const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-        // libpng lets an index equal to the palette's length through, so
-        // palette pixels are held against the palette here, one byte each.
-        png_colorp palette = nullptr;
-        int colours = 0;
-        const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
-        if (indexed) {
-            png_get_PLTE(png, info, &palette, &colours);
-            png_set_packing(png);
-        }
-        const int passes = png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        row.resize(png_get_rowbytes(png, info));
-        for (int p = 0; p < passes; ++p)
-            for (png_uint_32 y = 0; y < h; ++y) {
-                png_read_row(png, row.data(), nullptr);
-                for (png_uint_32 x = 0; indexed && x < w && s.problem.empty(); ++x)
-                    if (row[x] >= colours)
-                        s.problem = "palette index " + std::to_string(row[x]) + " past its " +
-                                    std::to_string(colours) + " colours";
-            }
-        png_read_end(png, nullptr);
-        if (std::fgetc(in.get()) != EOF && s.problem.empty()) s.problem = "data after IEND";
-    }
+    std::vector<png_byte> row;  // outside the jump: freed however the reading ends
+    ReadGuarded(png, info, in.get(), s, row);
     png_destroy_read_struct(&png, &info, nullptr);
     return s.problem;
 }

@@ -108,20 +108,40 @@ TEST_F(SlotScreensTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot) {
     EXPECT_EQ(files, (std::vector<std::string>{"save/data/abc.qsv"})) << "no temp file is left or listed";
 }
 
-TEST_F(SlotScreensTest, TheMainMenuLogsThePathsOnceARow) {
+// Each row logs its own path: one listing logs each path once, so the log
+// grows with the slots, not with their square.
+TEST_F(SlotScreensTest, TheMainMenuLogsEachPathOnceAListing) {
     for (const char* name : {"a", "b", "c"}) Save(name);
     ASSERT_TRUE(d_.load("MainMenu"));
     engine::LogCapture log;
     ASSERT_TRUE(d_.click("LoadGameButton"));
-    int lines = 0;
+    std::vector<std::string> logged;
+    std::size_t bytes = 0;
     for (const auto& entry : log.Entries())
-        if (entry.text == "状态存储文件位置：save/data/a.qsv,save/data/b.qsv,save/data/c.qsv") ++lines;
-    EXPECT_EQ(lines, 3);
+        if (entry.text.starts_with(RenderMainMenuLoadSave::kPathsLog)) {
+            logged.push_back(entry.text);
+            bytes += entry.text.size();
+        }
+    EXPECT_EQ(logged, (std::vector<std::string>{"状态存储文件位置：save/data/a.qsv", "状态存储文件位置：save/data/b.qsv",
+                                                "状态存储文件位置：save/data/c.qsv"}));
+    // Many slots: the listing's log stays linear in their number.
+    for (int i = 0; i < 300; ++i) Save("slot" + std::to_string(1000 + i));
+    ASSERT_TRUE(d_.click("CloseLoadButton"));
+    engine::LogCapture many;
+    ASSERT_TRUE(d_.click("LoadGameButton"));
+    std::size_t manyBytes = 0, manyLines = 0;
+    for (const auto& entry : many.Entries())
+        if (entry.text.starts_with(RenderMainMenuLoadSave::kPathsLog)) {
+            manyBytes += entry.text.size();
+            ++manyLines;
+        }
+    EXPECT_EQ(manyLines, 303u);
+    EXPECT_LT(manyBytes, 303u * 64) << "each line holds one path";
     auto* menu = engine::SceneManager::FindComponent<RenderMainMenuLoadSave>();
     ASSERT_TRUE(menu);
-    menu->DeleteSave(5);
+    menu->DeleteSave(1000);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid index in DeleteSave."));
-    EXPECT_EQ(menu->dataFiles().size(), 3u);
+    EXPECT_EQ(menu->dataFiles().size(), 303u);
 }
 
 }  // namespace

@@ -60,6 +60,17 @@ TEST_F(Compliance, EachOutcomeCodeDoesWhatItSays) {
     }
 }
 
+// A switch of account whose account query fails ends there: no login, no check.
+TEST_F(Compliance, ASwitchWhoseAccountQueryFailsEndsTheHandling) {
+    store.queryFails = true;
+    engine::LogCapture log;
+    Outcome(1001);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"GetCurrentAccount"}));
+    EXPECT_TRUE(log.Contains("获取用户信息出现异常：网络连接失败"));
+    EXPECT_FALSE(LoadGate::Entered());
+    EXPECT_EQ(Scene(), "Login");
+}
+
 TEST_F(Compliance, NoAccountWhenACheckStartsLogsThePlayerOut) {
     store.hasAccount = false;
     Outcome(1000);

@@ -12,6 +12,7 @@ class RecordingPlazo final : public platform::plazo::PlazoSdk {
 public:
     std::vector<std::string> calls;
     bool hasAccount = true;
+    bool queryFails = false;  // the account query answers with a failure
     int ageRange = 18;
     std::vector<int> codes;  // what each check answers; empty: nothing
     ComplianceCallback compliance;
@@ -23,7 +24,12 @@ public:
     void GetCurrentAccount(AccountCallback cb) override {
         calls.push_back("GetCurrentAccount");
         platform::plazo::AccountResult r;
-        if (hasAccount) r.account = platform::plazo::Account{"u1"};
+        if (queryFails) {
+            r.error = platform::plazo::AccountResult::Error::Failed;
+            r.message = "网络连接失败";
+        } else if (hasAccount) {
+            r.account = platform::plazo::Account{"u1"};
+        }
         cb(r);
     }
     void Login(const std::vector<std::string>& scopes, AccountCallback cb) override {

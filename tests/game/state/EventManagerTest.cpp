@@ -14,7 +14,7 @@ TEST(EventManager, RunsLastToFirstAndRefusesDuplicates) {
     std::string order;
     auto a = ev.AddListener([&](int) { order += "A"; });
     ev.AddListener([&](int) { order += "B"; });
-    ev.AddListener([&](int v) { order += "C" + std::to_string(v); });
+    ev.AddListener([&](int v) { order.append("C").append(std::to_string(v)); });
     EXPECT_FALSE(ev.AddListener(a));
     ev.Invoke(7);
     EXPECT_EQ(order, "C7BA");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,36 @@ TEST(ChangesInTimer, AddsHoursAcrossDayMonthYearAndLeapYears) {
     };
     for (const auto& c : cases) EXPECT_EQ(ChangesInTimer::IncrementDateByHours(c.from, c.hours), c.to) << c.from;
     EXPECT_EQ(ChangesInTimer().ComputeDeadline("2024-1-30-8:00", 3), "2024-02-02-08:00");
+}
+
+// Time ends at the last hour a four-digit year can write; what the clock
+// writes there it reads back.
+TEST(ChangesInTimer, TheClockStopsAtTheLastHourOf9999) {
+    struct Case {
+        const char* from;
+        int hours;
+        const char* to;
+    };
+    const std::vector<Case> cases{
+        {"9999-12-31-22:00", 1, "9999-12-31-23:00"},
+        {"9999-12-31-23:00", 1, "9999-12-31-23:00"},
+        {"9999-12-31-22:00", 5, "9999-12-31-23:00"},
+        {"9999-12-30-23:00", 24, "9999-12-31-23:00"},
+        {"9998-12-31-23:00", 1, "9999-01-01-00:00"},
+        {"2024-1-1-8:00", std::numeric_limits<int>::max(), "9999-12-31-23:00"},
+        {"2024-1-1-8:00", 1'000'000, "2138-01-30-00:00"},
+    };
+    for (const auto& c : cases) {
+        const std::string next = ChangesInTimer::IncrementDateByHours(c.from, c.hours);
+        EXPECT_EQ(next, c.to) << c.from << " + " << c.hours;
+        EXPECT_TRUE(ChangesInTimer::ParseClockText(next).has_value()) << next;
+    }
+    EXPECT_TRUE(ChangesInTimer::IsLastHour("9999-12-31-23:00"));
+    EXPECT_TRUE(ChangesInTimer::IsLastHour("9999-12-31-23:30"));
+    EXPECT_FALSE(ChangesInTimer::IsLastHour("9999-12-31-22:00"));
+    EXPECT_EQ(ChangesInTimer().ComputeDeadline("2024-1-1-8:00", std::numeric_limits<int>::max()), "9999-12-31-23:00");
+    EXPECT_THROW(ChangesInTimer::IncrementDateByHours("2024-1-1-8:00", -1), std::invalid_argument);
+    EXPECT_FALSE(ChangesInTimer::ParseClockText("10000-01-01-00:00").has_value()) << "five digits are not written";
 }
 
 TEST(ChangesInTimer, TextsThatAreNoClockTextAreRefused) {
