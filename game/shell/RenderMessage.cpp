@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/SceneParts.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 namespace Assets::Script::Rendering {
 

@@ -109,7 +109,7 @@ protected:
                SelectEffortLevel::kHighlight;
     }
     void ShowProduction() {
-        if (!driver_->shown("ProductionArea")) ASSERT_TRUE(driver_->click("ProductionButton"));
+        if (!driver_->shown("ProductionArea")) { ASSERT_TRUE(driver_->click("ProductionButton")); }
     }
     // Presses a button on the row of that slot in a slot list.
     void PressOnRow(const char* list, const std::string& slot, const char* button) {
@@ -211,7 +211,7 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     driver_->advance(10500);
     ASSERT_TRUE(driver_->shown("Rating"));
     ASSERT_TRUE(driver_->click("ContinueButton"));
-    if (!TimerManager::Instance().AllTimersStarted()) ASSERT_NO_FATAL_FAILURE(StartClock());
+    if (!TimerManager::Instance().AllTimersStarted()) { ASSERT_NO_FATAL_FAILURE(StartClock()); }
     ASSERT_TRUE(RunUntil([&] { return Comic().e_Book.numberViewers > 0 && Comic().word >= 2; }, 60000));
     ASSERT_TRUE(driver_->click("ClockButton"));
     ASSERT_NO_FATAL_FAILURE(Save("4连载"));

@@ -104,7 +104,7 @@ protected:
         ASSERT_NE(shake, nullptr);
         EXPECT_EQ(shake->GetBool("play"), calling);
         auto* ring = phone->GetComponent<engine::AudioSource>();
-        if (!calling && ring) EXPECT_FALSE(ring->isPlaying());
+        if (!calling && ring) { EXPECT_FALSE(ring->isPlaying()); }
     }
     engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
     engine::Node* Root() {

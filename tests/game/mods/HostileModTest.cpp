@@ -121,8 +121,8 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
          [](const modtest::DataFolder& f) {
              WritePngOf(f.mods() / "shared" / "big.png", 2048);
              for (int i = 0; i < 300; ++i)
-                 f.Write("m" + std::to_string(1000 + i) + ".mod",
-                         R"({"name": "m)" + std::to_string(i) + R"(", "logoPath": "shared/big.png"})");
+                 f.Write(std::string("m") + std::to_string(1000 + i) + ".mod",
+                         std::string(R"({"name": "m)") + std::to_string(i) + R"(", "logoPath": "shared/big.png"})");
          },
          ModLoad::kMaxDescriptions, ModResourceManager::kLogoShownSide, true, nullptr,
          {"The mod folder holds 300 descriptions; only the first 256 are read."}, {"Failed to load image"}},
@@ -172,13 +172,13 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
             EXPECT_LE(std::max(logo->width, logo->height), c.logoSide);
             pictures.insert(logo.get());
         }
-        if (c.oneSharedLogo) EXPECT_EQ(pictures.size(), 1u);
+        if (c.oneSharedLogo) { EXPECT_EQ(pictures.size(), 1u); }
         EXPECT_EQ(screen.shown("ModNotice"), c.notice != nullptr);
-        if (c.notice) EXPECT_EQ(screen.text("ModNotice"), c.notice);
+        if (c.notice) { EXPECT_EQ(screen.text("ModNotice"), c.notice); }
         for (const auto& line : c.logged) EXPECT_TRUE(caseLog.Contains(line)) << line;
         for (const auto& line : c.notLogged) EXPECT_FALSE(caseLog.Contains(line)) << line;
         // 256 logos decoded apart at 2048x2048 would take 4 GB; one, 16 MB.
-        if (peak.measurable()) EXPECT_LT(peak.bytes(), 64 * kMB);
+        if (peak.measurable()) { EXPECT_LT(peak.bytes(), 64 * kMB); }
         testsupport::ShotIfAsked(screen, "SHELL_SHOTS_DIR", "HostileModList" + std::to_string(++shot));
     }
 }
@@ -199,7 +199,7 @@ TEST_F(HostileMods, ALongMp3IsRefusedAndTheSongJoinsSilent) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + file));
     EXPECT_TRUE(log.Contains("Song library loaded for mod: 长"));
     // Decoded, 25 minutes would be some 260 MB.
-    if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+    if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
 }
 
 TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
@@ -222,7 +222,7 @@ TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
     SubscribeAllAndApply();
     EXPECT_EQ(Library().back().audioClip, clip);
     // 512 decodes of the song would take some 400 MB.
-    if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+    if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
 }
 
 TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
@@ -243,7 +243,7 @@ TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
         EXPECT_FALSE(holders.music.songLibrary.empty()) << "the other packs still play";
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load official music: Music packs/长包/长"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "seconds, longer than the game plays"));
-        if (peak.measurable()) EXPECT_LT(peak.bytes(), 48 * kMB);
+        if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
     }
     fs::remove_all(root);
 }

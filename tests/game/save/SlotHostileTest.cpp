@@ -19,7 +19,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/ChangesInTimer.h"
-#include "game/time/GameTimer.h"
+#include "game/shell/GameTimer.h"
 
 namespace {
 
