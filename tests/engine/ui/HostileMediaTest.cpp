@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageHeader.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempPath.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ constexpr long kSlackMb = 48;
 
 Bytes Encoded(int w, int h, bool jpeg) {
     Sprite solid = SolidSprite(w, h, 0x204080ff);
-    const fs::path file = fs::temp_directory_path() / (jpeg ? "hostile_media.jpg" : "hostile_media.png");
+    const fs::path file = testsupport::ProcessTempPath(jpeg ? "hostile_media.jpg" : "hostile_media.png");
     EXPECT_EQ(jpeg ? IMG_SaveJPG(solid->surface, file.string().c_str(), 90)
                    : IMG_SavePNG(solid->surface, file.string().c_str()),
               0);
