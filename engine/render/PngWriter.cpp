@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -16,7 +19,14 @@ bool WritePng(SDL_Surface* surface, const std::filesystem::path& file) {
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A temp name of this write alone: two processes saving one picture must
+    // not rename each other's half-written file away.
+    static std::atomic<unsigned> counter{0};
     std::filesystem::path temp = file;
+    temp += '.';
+    temp += std::to_string(::getpid());
+    temp += '.';
+    temp += std::to_string(counter++);
     temp += ".tmp";
     if (IMG_SavePNG(surface, temp.string().c_str()) != 0) {
         Log::Error("Screenshot failed: " + file.string() + " (" + IMG_GetError() + ")");

@@ -32,6 +32,8 @@ bool RewardedVideo::Play() {
 
 void RewardedVideo::Abandon() {
     if (shown_) return;  // its verification is on its way
+    // The ad still loading for it must not play for the next request.
+    if (pending_) advertising_System.DisposeUnshownAd();
     pending_ = false;
     answer_ = nullptr;
 }

@@ -33,7 +33,7 @@ public:
     // failed ad).
     bool Play();
     // Forgets a request whose video was never shown (its screen closed during
-    // the wait).
+    // the wait, or the video did not play) and disposes the ad loading for it.
     void Abandon();
 
     Ads advertising_System;

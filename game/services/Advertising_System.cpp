@@ -38,6 +38,14 @@ bool Advertising_System::RequestPending() const {
     return core_->stage == S::WaitingForSdk || core_->stage == S::Loading || core_->stage == S::Shown;
 }
 
+void Advertising_System::DisposeUnshownAd() {
+    if (core_->stage == Core::Stage::Shown) return;
+    core_->StopWaiting();
+    if (core_->_plazoRewardAd) core_->_plazoRewardAd->Dispose();
+    core_->_plazoRewardAd.reset();
+    core_->stage = Core::Stage::Idle;
+}
+
 bool Advertising_System::AdReady() const { return core_->stage == Core::Stage::Loaded; }
 
 void Advertising_System::LoadDoubleRewardSplashAd(const std::string& rewardName, int rewardCount, int adIndex) {

@@ -75,6 +75,11 @@ public:
     // True when a loaded ad was handed to the SDK to show.
     bool PlayDoubleRewardVideoAd();
 
+    // Drops a request whose video was never shown: its ad, loading or
+    // loaded, is disposed, so a later request loads its own. A shown video
+    // keeps its verification.
+    void DisposeUnshownAd();
+
     // A load is under way or a shown video has not been verified yet.
     bool RequestPending() const;
     // The current ad finished loading and can be shown.

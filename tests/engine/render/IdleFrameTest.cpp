@@ -12,8 +12,12 @@
 #include "engine/time/Clock.h"
 #include "engine/time/TimerService.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BarChart.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RadarChart.h"
+#include "engine/ui/RingChart.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/WidgetTypes.h"
@@ -128,6 +132,79 @@ TEST_F(IdleFrames, EachVisibleChangeDrawsExactlyOnce) {
     hidden_->SetActive(false);
     Play(500);
     EXPECT_EQ(presents(), 7);
+}
+
+// Every property the painter draws, changed alone on a still screen: the HUD
+// clock going from "8:00" to "9:00" or a count-up step must reach the window,
+// and setting the value it already has must not.
+TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNone) {
+    Node& root = SceneManager::Root();
+    Text& clock = *label_->GetComponent<Text>();
+    clock.SetText("8:00");
+    Node& pictureNode = root.AddChild("Picture");
+    pictureNode.SetRect(At(100, 700, 200, 200));
+    Image& picture = pictureNode.AddComponent<Image>();
+    picture.sprite = SolidSprite(4, 4, 0x3080ffff);
+    Button& button = pictureNode.AddComponent<Button>();
+    Node& barNode = root.AddChild("Bar");
+    barNode.SetRect(At(100, 950, 600, 40));
+    Image& bar = barNode.AddComponent<Image>();
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.5f;
+    Node& ringNode = root.AddChild("Ring");
+    ringNode.SetRect(At(700, 700, 300, 300));
+    RingChart& ring = ringNode.AddComponent<RingChart>();
+    ring.SetValue(40);
+    Node& barsNode = root.AddChild("Bars");
+    barsNode.SetRect(At(0, 1050, 1080, 400));
+    BarChart& bars = barsNode.AddComponent<BarChart>();
+    bars.SetCategories({"1", "2", "3"});
+    bars.SetSeries(0, "读者", {10, 20, 30});
+    Node& radarNode = root.AddChild("Radar");
+    radarNode.SetRect(At(200, 1450, 600, 460));
+    RadarChart& radar = radarNode.AddComponent<RadarChart>();
+    radar.SetIndicators({{"画工", 100}, {"剧情", 100}, {"人设", 100}});
+    radar.SetValue(0, 50);
+    Play(500);
+
+    const Sprite other = SolidSprite(4, 4, 0xff8030ff);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+    };
+    const std::vector<Case> cases = {
+        {"text of the same byte length", [&] { clock.SetText("9:00"); }},
+        {"text colour", [&] { clock.color = Color{0.8f, 0.1f, 0.1f, 1}; }},
+        {"text size", [&] { clock.fontSize = 40; }},
+        {"text alignment", [&] { clock.alignment = TextAnchor::MiddleRight; }},
+        {"text wrap", [&] { clock.wrap = false; }},
+        {"text line spacing", [&] { clock.lineSpacing = 1.5f; }},
+        {"rich text", [&] { clock.richText = false; }},
+        {"rect moved", [&] { pictureNode.SetRect(At(120, 700, 200, 200)); }},
+        {"rect resized", [&] { pictureNode.SetRect(At(120, 700, 220, 200)); }},
+        {"image colour", [&] { picture.color = Color{1, 1, 1, 0.5f}; }},
+        {"sprite swapped", [&] { picture.sprite = other; }},
+        {"button tint", [&] { button.interactable = false; }},
+        {"fill amount", [&] { bar.SetFillAmount(0.55f); }},
+        {"fill origin", [&] { bar.fillOrigin = 1; }},
+        {"fill direction", [&] { bar.fillClockwise = false; }},
+        {"fill method", [&] { bar.fillMethod = Image::FillMethod::Radial360; }},
+        {"ring value", [&] { ring.SetValue(41); }},
+        {"bar value", [&] { bars.SetValue(0, 1, 21); }},
+        {"radar value", [&] { radar.SetValue(0, 51); }},
+        {"node shown", [&] { hidden_->SetActive(true); }},
+        {"node hidden", [&] { hidden_->SetActive(false); }},
+    };
+    for (const auto& c : cases) {
+        int64_t before = presents();
+        MainThread::Post(c.set);
+        Play(500);
+        EXPECT_EQ(presents(), before + 1) << c.what;
+        before = presents();
+        MainThread::Post(c.set);
+        Play(500);
+        EXPECT_EQ(presents(), before) << c.what << " set again";
+    }
 }
 
 TEST_F(IdleFrames, ATweenDrawsEveryFrameWhileItRunsThenStops) {

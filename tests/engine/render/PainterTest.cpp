@@ -11,13 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempPath.h"
 
 namespace engine::render {
 namespace {
 
 // A solid picture encoded as PNG.
 std::vector<unsigned char> Png(int w, int h, uint32_t rgba) {
-    auto file = std::filesystem::temp_directory_path() / "h10_lazy_draw.png";
+    auto file = testsupport::ProcessTempPath("lazy_draw.png");
     EXPECT_EQ(IMG_SavePNG(SolidSprite(w, h, rgba)->surface, file.string().c_str()), 0);
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

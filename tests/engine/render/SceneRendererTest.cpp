@@ -17,6 +17,7 @@
 #include "engine/ui/RingChart.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTypes.h"
+#include "support/TempPath.h"
 
 namespace engine::render {
 namespace {
@@ -119,7 +120,7 @@ TEST(SceneRenderer, MissingImageShowsThePlaceholderAndTheFrameGoesOn) {
 TEST(SceneRenderer, ScreenshotWritesAPngOfTheFrame) {
     auto root = Build(kScene);
     ASSERT_TRUE(root);
-    auto file = std::filesystem::temp_directory_path() / "h3_shot" / "frame.png";
+    auto file = testsupport::ProcessTempPath("shot") / "frame.png";
     std::filesystem::remove_all(file.parent_path());
     ASSERT_TRUE(SaveScreenshot(*root, file, 540, 960));
     SDL_Surface* png = IMG_Load(file.string().c_str());

@@ -10,6 +10,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/TextRasterizer.h"
+#include "support/TempPath.h"
 
 namespace engine::render {
 namespace {
@@ -124,7 +125,7 @@ TEST(TextRasterizer, MissingOverrideFontIsLoggedAndFallsBack) {
 }
 
 TEST(TextRasterizer, ABrokenFontFileIsLoggedByNameAndLabelsDrawNothingButGoOn) {
-    auto junk = std::filesystem::temp_directory_path() / "h3_not_a_font.ttf";
+    auto junk = testsupport::ProcessTempPath("not_a_font.ttf");
     { std::ofstream(junk) << "no glyphs here"; }
     LogCapture log;
     FontLocator::SetOverride(junk);

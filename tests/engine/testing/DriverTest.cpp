@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/WidgetTypes.h"
+#include "support/TempPath.h"
 
 namespace drivertest {
 
@@ -217,7 +218,7 @@ TEST_F(DriverTest, PostsFromOtherThreadsRunWithinTheAdvance) {
 TEST_F(DriverTest, ScreenshotWritesAPng) {
     engine::testing::Driver d;
     ASSERT_TRUE(d.load("Menu"));
-    auto path = std::filesystem::temp_directory_path() / "h1_driver_shot.png";
+    auto path = testsupport::ProcessTempPath("driver_shot.png");
     std::filesystem::remove(path);
     ASSERT_TRUE(d.screenshot(path.string(), 270, 480));
     std::ifstream in(path, std::ios::binary);

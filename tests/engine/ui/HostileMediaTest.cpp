@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageHeader.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempPath.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ constexpr long kSlackMb = 48;
 
 Bytes Encoded(int w, int h, bool jpeg) {
     Sprite solid = SolidSprite(w, h, 0x204080ff);
-    const fs::path file = fs::temp_directory_path() / (jpeg ? "hostile_media.jpg" : "hostile_media.png");
+    const fs::path file = testsupport::ProcessTempPath(jpeg ? "hostile_media.jpg" : "hostile_media.png");
     EXPECT_EQ(jpeg ? IMG_SaveJPG(solid->surface, file.string().c_str(), 90)
                    : IMG_SavePNG(solid->surface, file.string().c_str()),
               0);
@@ -116,6 +117,10 @@ TEST(HostileMedia, PicturesAreRefusedAtTheHeaderWithTheirReason) {
         {"64 MB of pixels and one row more", PngClaiming(4096, 4097), "big.png", "declares 4096x4097 pixels"},
         {"exactly 64 MB of pixels", PngClaiming(4096, 4096), "edge.png", nullptr},
         {"8192 a side at 1 pixel high", PngClaiming(8192, 1), "strip.png", nullptr},
+        {"a height past 8192", PngClaiming(16, 8193), "tall.png", "declares 16x8193 pixels"},
+        {"8192 high at 1 pixel wide", PngClaiming(1, 8192), "column.png", nullptr},
+        {"64 MB of pixels at the full width", PngClaiming(8192, 2048), "band.png", nullptr},
+        {"one row past 64 MB at the full width", PngClaiming(8192, 2049), "band2.png", "declares 8192x2049 pixels"},
         {"a JPEG by its own name", jpeg, "photo.jpeg", nullptr},
         {"no extension: either format", jpeg, "Books/Cover/photo", nullptr},
     };

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ImageHeader.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempPath.h"
 
 namespace engine {
 namespace {
@@ -23,8 +24,8 @@ using Bytes = std::vector<unsigned char>;
 // A solid w x h picture encoded as PNG (or JPEG).
 Bytes Encoded(int w, int h, uint32_t rgba, bool jpeg = false) {
     Sprite solid = SolidSprite(w, h, rgba);
-    auto file = std::filesystem::temp_directory_path() /
-                ("h10_lazy_" + std::to_string(w) + "x" + std::to_string(h) + (jpeg ? ".jpg" : ".png"));
+    auto file = testsupport::ProcessTempPath("lazy_" + std::to_string(w) + "x" + std::to_string(h) +
+                                             (jpeg ? ".jpg" : ".png"));
     EXPECT_EQ(jpeg ? IMG_SaveJPG(solid->surface, file.string().c_str(), 90)
                    : IMG_SavePNG(solid->surface, file.string().c_str()),
               0);
@@ -129,7 +130,7 @@ TEST(LazySprite, ABodyThatWillNotDecodeIsLoggedOnceAtFirstUseAndReadsAsThePlaceh
 
 TEST(LazySprite, FilesFromDiskAreLazyAndPlainlyBrokenOnesAreStillRefusedAtLoad) {
     LogCapture log;
-    const auto dir = std::filesystem::temp_directory_path() / "h10_lazy_files";
+    const auto dir = testsupport::ProcessTempPath("lazy_files");
     std::filesystem::create_directories(dir);
     auto write = [&](const char* name, const Bytes& b) {
         std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());

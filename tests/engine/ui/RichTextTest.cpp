@@ -44,6 +44,7 @@ TEST(RichText, AlphaHexAndEmptyRuns) {
     ASSERT_TRUE(half);
     EXPECT_EQ(half->A8(), 0x80);
     EXPECT_FALSE(Color::FromHex("#gg0000"));
+    EXPECT_EQ(Color::FromHex("#FFAA0C"), Color::FromHex("#ffaa0c")) << "either letter case";
 }
 
 

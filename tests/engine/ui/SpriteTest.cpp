@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
+#include "support/TempPath.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 TEST(Sprite, LoadsAFileAndKeepsItsSizeAndPixels) {
     Sprite solid = SolidSprite(3, 2, 0x336699ff);
     ASSERT_TRUE(solid);
-    auto file = std::filesystem::temp_directory_path() / "h3_sprite_test.png";
+    auto file = testsupport::ProcessTempPath("sprite_test.png");
     ASSERT_EQ(IMG_SavePNG(solid->surface, file.string().c_str()), 0);
     Sprite loaded = LoadSpriteFromFile(file);
     std::filesystem::remove(file);

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RingChart.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -254,6 +256,100 @@ TEST(ScrollList, ScrollsWithinTheContentOverflow) {
     EXPECT_EQ(copied->scrollPosition(), 200);
     copied->SetScrollPosition(0);
     EXPECT_EQ(copy->Find("Content")->WorldRect().y, 0);
+}
+
+// Every field a layout names reaches its widget: each is given a value other
+// than its default, so a field left out of a widget's list shows here.
+TEST(WidgetLayout, EveryDrawnWidgetFieldIsReadFromTheLayout) {
+    LogCapture log;
+    auto root = SceneLoader::Build(R"([
+      {"name": "Canvas", "children": [
+        {"name": "Label", "components": [{"type": "Text", "text": "第3章", "fontSize": 44, "color": "#102030",
+           "alignment": "LowerRight", "wrap": false, "richText": false, "lineSpacing": 1.25}]},
+        {"name": "Bar", "components": [{"type": "Image", "color": "#40506070", "imageType": "Filled",
+           "fillMethod": "Radial360", "fillOrigin": 2, "fillClockwise": false, "fillAmount": 0.25,
+           "raycastTarget": false},
+          {"type": "Button", "interactable": false, "normalColor": "#010203", "highlightedColor": "#040506",
+           "pressedColor": "#070809", "disabledColor": "#0a0b0c"}]},
+        {"name": "Volume", "components": [{"type": "Slider", "minValue": -2, "maxValue": 8, "wholeNumbers": true,
+           "value": 3, "interactable": false, "fillColor": "#111111", "backgroundColor": "#222222",
+           "handleColor": "#333333"}]},
+        {"name": "Ring", "components": [{"type": "RingChart", "value": 30, "max": 60, "innerRatio": 0.5,
+           "ringColor": "#444444", "backgroundColor": "#555555", "labelColor": "#666666", "showLabel": false,
+           "labelSize": 20}]}]}])",
+                                   "Test", "fields.json");
+    ASSERT_TRUE(root) << (log.Entries().empty() ? std::string("layout refused") : log.Entries().back().text);
+    root->AwakeTree();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "")) << log.Entries().back().text;
+
+    const Text& text = *root->Find("Label")->GetComponent<Text>();
+    EXPECT_EQ(text.text(), "第3章");
+    EXPECT_EQ(text.fontSize, 44);
+    EXPECT_EQ(text.color, *Color::FromHex("#102030"));
+    EXPECT_EQ(text.alignment, TextAnchor::LowerRight);
+    EXPECT_FALSE(text.wrap);
+    EXPECT_FALSE(text.richText);
+    EXPECT_FLOAT_EQ(text.lineSpacing, 1.25f);
+
+    const Image& image = *root->Find("Bar")->GetComponent<Image>();
+    EXPECT_EQ(image.color, *Color::FromHex("#40506070"));
+    EXPECT_EQ(image.type, Image::Type::Filled);
+    EXPECT_EQ(image.fillMethod, Image::FillMethod::Radial360);
+    EXPECT_EQ(image.fillOrigin, 2);
+    EXPECT_FALSE(image.fillClockwise);
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.25f);
+    EXPECT_FALSE(image.raycastTarget);
+
+    const Button& button = *root->Find("Bar")->GetComponent<Button>();
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(button.normalColor, *Color::FromHex("#010203"));
+    EXPECT_EQ(button.highlightedColor, *Color::FromHex("#040506"));
+    EXPECT_EQ(button.pressedColor, *Color::FromHex("#070809"));
+    EXPECT_EQ(button.disabledColor, *Color::FromHex("#0a0b0c"));
+
+    const Slider& slider = *root->Find("Volume")->GetComponent<Slider>();
+    EXPECT_EQ(slider.minValue, -2);
+    EXPECT_EQ(slider.maxValue, 8);
+    EXPECT_TRUE(slider.wholeNumbers);
+    EXPECT_EQ(slider.value(), 3);
+    EXPECT_FALSE(slider.interactable);
+    EXPECT_EQ(slider.fillColor, *Color::FromHex("#111111"));
+    EXPECT_EQ(slider.backgroundColor, *Color::FromHex("#222222"));
+    EXPECT_EQ(slider.handleColor, *Color::FromHex("#333333"));
+
+    const RingChart& ring = *root->Find("Ring")->GetComponent<RingChart>();
+    EXPECT_EQ(ring.Value(), 30);
+    EXPECT_EQ(ring.max, 60);
+    EXPECT_FLOAT_EQ(ring.innerRatio, 0.5f);
+    EXPECT_EQ(ring.ringColor, *Color::FromHex("#444444"));
+    EXPECT_EQ(ring.backgroundColor, *Color::FromHex("#555555"));
+    EXPECT_EQ(ring.labelColor, *Color::FromHex("#666666"));
+    EXPECT_FALSE(ring.showLabel);
+    EXPECT_EQ(ring.labelSize, 20);
+}
+
+// What code set on a template (a row's picture, a chart's values) goes with
+// each copy of it, as the layout's fields do.
+TEST(WidgetLayout, ATemplateCopyKeepsItsCodeSetPictureAndChartValues) {
+    auto root = Node::NewRoot("Root");
+    Node& list = root->AddChild("List");
+    Node& templ = list.AddChild("Row");
+    const Sprite cover = SolidSprite(4, 4, 0x3080ffff);
+    templ.AddComponent<Image>().SetSprite(cover);
+    auto& bars = templ.AddComponent<BarChart>();
+    bars.SetSeries(0, "销量", {5, 6, 7});
+    auto& radar = templ.AddComponent<RadarChart>();
+    radar.SetIndicators({{"画技", 100}, {"故事", 80}, {"分镜", 60}});
+    radar.SetValue(1, 42);
+    Node* copy = Instantiate(templ, list);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Image>()->sprite, cover);
+    ASSERT_EQ(copy->GetComponent<BarChart>()->series.size(), 1u);
+    EXPECT_EQ(copy->GetComponent<BarChart>()->series[0].values, (std::vector<double>{5, 6, 7}));
+    const RadarChart& copied = *copy->GetComponent<RadarChart>();
+    ASSERT_EQ(copied.indicators.size(), 3u);
+    EXPECT_EQ(copied.indicators[1].max, 80);
+    EXPECT_EQ(copied.Value(1), 42);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/content/Content.h"
+#include "support/TempPath.h"
 
 namespace content {
 namespace {
@@ -102,7 +103,7 @@ TEST(ShippedPictures, EveryPictureReadsCleanlyWithAStrictReader) {
 // The reader itself refuses what the broken pictures held: a pixel past the
 // end of a short palette.
 TEST(ShippedPictures, TheStrictReaderRefusesAPaletteIndexPastThePalette) {
-    const auto file = std::filesystem::temp_directory_path() / "strict_png_bad_index.png";
+    const auto file = testsupport::ProcessTempPath("strict_png_bad_index.png");
     {
         std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
         ASSERT_TRUE(out);

@@ -7,12 +7,13 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/JsonHelper.h"
 #include "game/state/MappingTable.h"
+#include "support/TempPath.h"
 
 namespace {
 
 TEST(JsonHelper, RecordsRoundTripThroughAFile) {
     engine::LogCapture log;
-    auto file = std::filesystem::temp_directory_path() / "cc-jsonhelper-test.json";
+    auto file = testsupport::ProcessTempPath("jsonhelper-test.json");
     std::filesystem::remove(file);
     EXPECT_EQ(JsonHelper::LoadFromJSON<MappingTable>(file.string()).name, "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Save file not found!"));

@@ -85,6 +85,30 @@ TEST_F(ReaderFeedTest, AReviewAnHourOnceTheComicIsOut) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"评论3", "评论4"}));
 }
 
+// The tone of a review follows the comic's own score: the same draw gives a
+// bad review to a poor comic and a good one to a fine comic.
+TEST_F(ReaderFeedTest, TheToneOfEachReviewFollowsTheComicsScore) {
+    auto& t = JsonData::Instance();
+    t.AudienceReviews_NegativeReviews = {Comments{0, "差评"}};
+    t.AudienceReviews_NeutralEvaluation = {Comments{0, "中评"}};
+    t.AudienceReviews_PositiveReviews = {Comments{0, "好评"}};
+    ComicData::Instance().currentComic->comicStart = ComicStart::Published;
+    feed->node()->SetActive(true);
+    struct Case {
+        float score;
+        const char* review;
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : {Case{10, "差评"}, Case{50, "中评"}, Case{90, "好评"}}) {
+        ComicData::Instance().currentComic->e_Book.score = c.score;
+        rng.Push(0.5);
+        rng.Push(0);
+        Tick("2024-01-02-" + std::to_string(++hour_) + ":00");
+        expected.push_back(c.review);
+        EXPECT_EQ(Shown(), expected) << c.score;
+    }
+}
+
 TEST_F(ReaderFeedTest, TheEleventhReviewTakesTheOldestPlaceAtTheBottom) {
     ComicData::Instance().currentComic->comicStart = ComicStart::Sale;
     ComicData::Instance().currentComic->e_Book.score = 90;

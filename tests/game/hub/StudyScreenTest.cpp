@@ -306,4 +306,41 @@ TEST_F(StudyScreenTest, HidingTheScreenDuringTheWaitEndsThatRequest) {
     EXPECT_EQ(Knowledge(), 20);
 }
 
+// Closed within a moment of the double press, while the ad still loads, then
+// reopened for another row: the old ad is gone, the new row gets its own
+// video, its own reward and its own price, once.
+TEST_F(StudyScreenTest, ReopenedWhileTheOldAdLoadsTheNewRowPlaysItsOwnVideo) {
+    JsonData::Instance().Reads = {ReadRow(10, 10, 300, 20), ReadRow(3, 3, 100, 10)};
+    for (int64_t closeAfter : {int64_t{20}, int64_t{300}}) {
+        SCOPED_TRACE("closed after " + std::to_string(closeAfter) + " ms");
+        sdk.inner.script.answerMs = 400;
+        if (!screen) Build();
+        sdk.requests.clear();
+        SetMoney(1000);
+        SetStamina(100);
+        Assets::Script::World::World_Data::Instance().knowledge->Value(0);
+        engine::LogCapture log;
+        Pick(0, 0);
+        screen->OnClickRead_Double();
+        Advance(closeAfter);  // first the SDK's start (50 ms), then the load
+        screen->node()->SetActive(false);
+        Advance(50);
+        screen->node()->SetActive(true);
+        Pick(0, 1);
+        screen->OnClickRead_Double();
+        EXPECT_FALSE(log.Contains("广告请求进行中"));
+        Advance(1500);
+        EXPECT_NE(LastToast(), HubRows::kAdFailed) << "the new video plays";
+        Advance(1500);
+        EXPECT_EQ(LastToast(), "恭喜，<color=#ffff00>知识点</color>增加了<color=#ff0000>6</color>");
+        Advance(6000);  // anything the old ad might still say
+        EXPECT_EQ(Knowledge(), 6) << "the new row's doubled gain, once";
+        EXPECT_EQ(Money(), 900);
+        EXPECT_EQ(Stamina(), 90);
+        ASSERT_FALSE(sdk.requests.empty());
+        EXPECT_EQ(sdk.requests.back().rewardCount, 6);
+        EXPECT_FALSE(screen->video().Pending());
+    }
+}
+
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(ShareTest, ShareStaysWithinTheHouseBounds) {
     EXPECT_FLOAT_EQ(divide.CalculateDivide(Contract(0.2f, 0.2f, 0.9f, {90, 10})), 0.2f);
 }
 
+TEST_F(ShareTest, TheRatingTermIsTheMeanOfTheVolumeRatings) {
+    // Small ratings keep the share inside the bounds, so a sum would show:
+    // mean 1.5 gives t = 0.3 + 0.21, a sum of 3 would give t = 0.6 + 0.21.
+    EXPECT_FLOAT_EQ(PublishingHouseDivideInto().CalculateDivide(Contract(0.1f, 0.35f, 0.6f, {1, 2})),
+                    0.1f + 0.25f * 0.51f);
+    Comic() = Contract(0.1f, 0.35f, 0.6f, {1, 3});
+    Comic().e_Book.score = 1;  // rating term 1 + 0.5 * 2
+    EXPECT_FLOAT_EQ(SalesSystem().SplitIntoMappings(), 0.1f + 0.25f * 0.61f);
+}
+
 TEST_F(ShareTest, NoRatingsKeepsTheStartingShare) {
     engine::LogCapture log;
     EXPECT_FLOAT_EQ(PublishingHouseDivideInto().CalculateDivide(Contract(0.15f, 0.35f, 0.6f, {})), 0.15f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -252,44 +253,49 @@ TEST_F(AdService, ListenersHearFromLastAddedToFirstAndCanBeRemoved) {
     EXPECT_TRUE(heard.empty());
 }
 
-// A network that verifies twice, or claims another reward, still grants once
-// and only what was asked for.
-class DoubleVerifyingAd final : public platform::ad::RewardAd {
+// A network ad that loads at once and, when shown, does what the test's
+// script says (by default: verifies twice, first claiming another reward).
+class ScriptedAd final : public platform::ad::RewardAd {
 public:
-    explicit DoubleVerifyingAd(platform::ad::RewardAdRequest r) : request(std::move(r)) {}
+    using Show = std::function<void(ScriptedAd&)>;
+    ScriptedAd(platform::ad::RewardAdRequest r, Show s) : request(std::move(r)), show(std::move(s)) {}
     void SetLoadListener(std::shared_ptr<platform::ad::RewardVideoAdLoadListener> l) override { load = l; }
     void LoadAd() override { load->OnRewardVideoAdLoad(this); }
     void SetInteractionListener(std::shared_ptr<platform::ad::RewardVideoInteractionListener> l) override {
         interaction = l;
     }
-    void ShowRewardAd() override {
-        interaction->OnRewardVerify(this, true, 9999, "金钱", 0, "");
-        interaction->OnRewardVerify(this, true, request.rewardCount, request.rewardName, 0, "");
-        interaction->OnAdClose(this);
-    }
+    void ShowRewardAd() override { show(*this); }
     void Dispose() override { disposed = true; }
     bool IsDisposed() const override { return disposed; }
     std::string AdType() const override { return "RewardVideo"; }
     platform::ad::RewardAdRequest request;
+    Show show;
     std::shared_ptr<platform::ad::RewardVideoAdLoadListener> load;
     std::shared_ptr<platform::ad::RewardVideoInteractionListener> interaction;
     bool disposed = false;
 };
 
-class DoubleVerifyingSdk final : public platform::ad::PlazoAdSdk {
+class ScriptedSdk final : public platform::ad::PlazoAdSdk {
 public:
     bool IsInitialized() const override { return true; }
     void Init(const platform::ad::AdConfig&, std::shared_ptr<platform::ad::PrivacyController>) override {}
     std::shared_ptr<platform::ad::RewardAd> CreateRewardAd(const platform::ad::RewardAdRequest& r) override {
-        last = std::make_shared<DoubleVerifyingAd>(r);
+        last = std::make_shared<ScriptedAd>(r, show);
         return last;
     }
     void RequestPermissionIfNecessary() override {}
-    std::shared_ptr<DoubleVerifyingAd> last;
+    ScriptedAd::Show show = [](ScriptedAd& ad) {
+        ad.interaction->OnRewardVerify(&ad, true, 9999, "金钱", 0, "");
+        ad.interaction->OnRewardVerify(&ad, true, ad.request.rewardCount, ad.request.rewardName, 0, "");
+        ad.interaction->OnAdClose(&ad);
+    };
+    std::shared_ptr<ScriptedAd> last;
 };
 
+// A network that verifies twice, or claims another reward, still grants once
+// and only what was asked for.
 TEST_F(AdService, ADoubledOrMismatchedVerificationGrantsOnce) {
-    DoubleVerifyingSdk twice;
+    ScriptedSdk twice;
     platform::ad::PlazoAdSdk::Install(&twice);
     engine::LogCapture log;
     ads->LoadDoubleRewardSplashAd("体力", 30, 9001);
@@ -307,6 +313,28 @@ TEST_F(AdService, ADoubledOrMismatchedVerificationGrantsOnce) {
     old->interaction->OnRewardVerify(old.get(), true, 30, "体力", 0, "");
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(old->disposed);
+    platform::ad::PlazoAdSdk::Install(&sdk);
+}
+
+// An ad that closes without ever verifying: the caller hears "not verified"
+// once, and the service takes the next request.
+TEST_F(AdService, AnAdClosedWithoutVerificationAnswersNotVerifiedOnce) {
+    ScriptedSdk closing;
+    closing.show = [](ScriptedAd& ad) {
+        ad.interaction->OnAdShow(&ad);
+        ad.interaction->OnAdClose(&ad);
+        ad.interaction->OnAdClose(&ad);
+    };
+    platform::ad::PlazoAdSdk::Install(&closing);
+    const float money = Assets::Script::World::World_Data::Instance().Money->Value();
+    ads->LoadDoubleRewardSplashAd("金钱", 500, 9001);
+    ASSERT_TRUE(ads->PlayDoubleRewardVideoAd());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].RewardVerify);
+    EXPECT_EQ(Assets::Script::World::World_Data::Instance().Money->Value(), money) << "the service grants nothing itself";
+    EXPECT_FALSE(ads->RequestPending());
+    ads->LoadDoubleRewardSplashAd("金钱", 500, 9001);
+    EXPECT_TRUE(ads->AdReady());
     platform::ad::PlazoAdSdk::Install(&sdk);
 }
 
