@@ -72,10 +72,8 @@ void RenderSystem::OnDestroy() {
 void RenderSystem::Follow() {
     // However often the chart is shown, it hears each hour once.
     if (pastDayCallback) return;
-    auto life = LifeToken();
-    pastDayCallback = World_Timer::Instance()._observable.Watch("Timer", [this, life](const std::any&, const std::any&) {
-        engine::ExecuteOnMainThread([this] { OneHour(); }, life);
-    });
+    pastDayCallback = World_Timer::Instance()._observable.Watch(
+        "Timer", [this](const std::any&, const std::any&) { OneHour(); }, LifeToken());
 }
 
 void RenderSystem::Unfollow() {
@@ -120,11 +118,12 @@ void RenderSystem::ShowPayoutMessage(const std::string& message) {
     // It stays its while or until dismissed, and is gone by the next opening.
     auto& timers = engine::TimerService::Instance();
     if (!messageLife_) {
-        messageLife_ = timers.Create([this, life = LifeToken()] {
-            if (life.expired()) return;
-            engine::TimerService::Instance().Stop(messageLife_);
-            if (engine::Node* shown = Tooltip.get()) shown->SetActive(false);
-        });
+        messageLife_ = timers.Create(
+            [this] {
+                engine::TimerService::Instance().Stop(messageLife_);
+                if (engine::Node* shown = Tooltip.get()) shown->SetActive(false);
+            },
+            LifeToken());
     }
     const auto ms = static_cast<int64_t>(kPayoutMessageSeconds * 1000);
     timers.Start(messageLife_, ms, ms);
