@@ -84,11 +84,9 @@ void RenderSystem::Unfollow() {
 
 void RenderSystem::OneHour() {
     using Outcome = game::rules::PhysicalBookSale::HourOutcome;
-    if (sale_.OneHour(EntityBooksData::Instance(), RuleState::Player()) == Outcome::SaleEnded) {
-        EndSale();
-        return;
-    }
-    RenderDataTable();
+    const Outcome outcome = sale_.OneHour(EntityBooksData::Instance(), RuleState::Player());
+    if (outcome != Outcome::NothingToSell) RenderDataTable();
+    if (outcome != Outcome::Sold) EndSale();
 }
 
 void RenderSystem::InitComicBookTable() {

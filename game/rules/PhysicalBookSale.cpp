@@ -47,7 +47,7 @@ PhysicalBookSale::HourOutcome PhysicalBookSale::OneHour(Books& books, const Play
     while (!entryStarted_) {
         if (queue.empty()) {
             EndSale(books);
-            return HourOutcome::SaleEnded;
+            return HourOutcome::NothingToSell;
         }
         if (queue.front() && InitComicBookData(books, player, *queue.front()))
             entryStarted_ = true;
@@ -59,7 +59,7 @@ PhysicalBookSale::HourOutcome PhysicalBookSale::OneHour(Books& books, const Play
     soldSoFar_ += books.saleDatas[static_cast<std::size_t>(Slot())];
     if (day_ + 1 >= SaleDays(*queue.front())) {
         FinishEntry(books);
-        return queue.empty() ? HourOutcome::SaleEnded : HourOutcome::Sold;
+        return queue.empty() ? HourOutcome::SoldOut : HourOutcome::Sold;
     }
     day_ += 1;
     h = 0;

@@ -37,8 +37,9 @@ public:
     static constexpr const char* kPayoutMessage = "主人，漫画第{0}卷销售结束了，开始结算你的资金了";
 
     enum class HourOutcome {
-        Sold,       // an hour of sales is drawn
-        SaleEnded,  // the queue is empty: the sale is over, the day arrays are zeros
+        Sold,          // an hour of sales is drawn
+        SoldOut,       // an hour is drawn, the last volume's days are over: the sale ends
+        NothingToSell  // the queue was empty: the sale ends, nothing is drawn
     };
     // Told the payout message just before the author's share is paid.
     using PayoutListener = std::function<void(const std::string& message)>;

@@ -117,6 +117,18 @@ TEST_F(SalesChartTest, EachEntrySellsForItsDaysAndIsPaidOnce) {
     }
 }
 
+TEST_F(SalesChartTest, TheLastHourIsDrawnBeforeTheSaleEnds) {
+    Player().Fans = 1'000'000;  // thousands a day: no hour sells nothing
+    chart->WaitQueue(Signed(4, 80));
+    chartNode->SetActive(true);
+    Hour(23);
+    const int day = Books().saleDatas[0];
+    ASSERT_LT(bars->Value(0, 0), day);
+    Hour();
+    ASSERT_TRUE(Queue().empty());
+    EXPECT_DOUBLE_EQ(bars->Value(0, 0), day);
+}
+
 TEST_F(SalesChartTest, ThePayoutMessageShowsEvenWhenTheChartWasClosed) {
     chart->WaitQueue(Signed(4, 80));  // one sale day
     chartNode->SetActive(true);

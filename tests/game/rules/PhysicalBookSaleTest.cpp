@@ -78,7 +78,7 @@ TEST_F(PhysicalBookSaleTest, AVolumeSellsForItsDaysThenItsShareIsPaidOnceWithThe
         EXPECT_FLOAT_EQ(Money(), before);
         int sold = 0;
         for (int d = 0; d < 5; ++d) sold += Books().saleDatas[static_cast<std::size_t>(d)];
-        EXPECT_EQ(Hours(1), Outcome::SaleEnded);
+        EXPECT_EQ(Hours(1), Outcome::SoldOut);
         const auto& terms = comic->signingPhysicalComicBook;
         EXPECT_TRUE(Books().waitingSale.empty());
         EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
@@ -95,7 +95,7 @@ TEST_F(PhysicalBookSaleTest, AVolumeSellsForItsDaysThenItsShareIsPaidOnceWithThe
             EXPECT_EQ(messages, std::vector<std::string>{"主人，漫画第2卷销售结束了，开始结算你的资金了"});
         }
         // With nothing queued, the next hours change nothing.
-        EXPECT_EQ(Hours(3), Outcome::SaleEnded);
+        EXPECT_EQ(Hours(3), Outcome::NothingToSell);
         EXPECT_EQ(messages.size(), c.buyout != 0 ? 0u : 1u);
     }
 }
