@@ -30,6 +30,16 @@ TimerService::Id TimerService::Create(Callback callback) {
     return id;
 }
 
+TimerService::Id TimerService::Create(Callback callback, std::weak_ptr<const void> owner) {
+    return Create(BoundTo(std::move(callback), std::move(owner)));
+}
+
+TimerService::Callback TimerService::BoundTo(Callback callback, std::weak_ptr<const void> owner) {
+    return [callback = std::move(callback), owner = std::move(owner)] {
+        if (callback && !owner.expired()) callback();
+    };
+}
+
 bool TimerService::Start(Id id, int64_t periodMs, int64_t dueInMs) {
     if (periodMs <= 0) {
         Log::Error("Timer interval must be positive, got " + std::to_string(periodMs) + " ms.");

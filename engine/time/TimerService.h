@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -27,6 +28,11 @@ public:
 
     // A new stopped timer.
     Id Create(Callback callback);
+    // As above, bound to its owner: once `owner` has expired its ticks do
+    // nothing (a component passes its LifeToken()).
+    Id Create(Callback callback, std::weak_ptr<const void> owner);
+    // The callback, doing nothing once `owner` has expired.
+    static Callback BoundTo(Callback callback, std::weak_ptr<const void> owner);
     // Starts (or restarts) a timer: first tick after dueInMs (0 = at the next
     // RunDue), then one every periodMs. A period of 0 or less is refused with a
     // log line and leaves the timer as it was; returns whether it started.

@@ -24,12 +24,8 @@ void Render_Mobile::Start() {
     if (callback) return;
     // Drawn once now, so a phone opened while the clock stands shows the time.
     if (const auto& clock = World_Timer::Instance().Timer) ShowTime(TimeOfDay(clock->Value()));
-    auto life = LifeToken();
     callback = World_Timer::Instance()._observable.WatchAs<std::string>(
-        "Timer", [this, life](const std::string&, const std::string& now) {
-            const std::string timeOfDay = TimeOfDay(now);
-            engine::ExecuteOnMainThread([this, timeOfDay] { ShowTime(timeOfDay); }, life);
-        });
+        "Timer", [this](const std::string&, const std::string& now) { ShowTime(TimeOfDay(now)); }, LifeToken());
 }
 
 void Render_Mobile::OnDestroy() {

@@ -100,10 +100,7 @@ void RenderComicPanellization::RenderInit() {
 }
 
 void RenderComicPanellization::CreateOutline(engine::RingChart*, engine::Text*) {
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kProcessTimer, kProcessMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { OutlineTick(); }, life);
-    });
+    gameTimer->RegisterTimer(kProcessTimer, kProcessMs, [this] { OutlineTick(); }, LifeToken());
 }
 
 void RenderComicPanellization::RestCreateCreateOutline(const std::string& start) {
@@ -132,10 +129,7 @@ void RenderComicPanellization::OutlineTick() {
     if (StaminaNow() == Physical::kWorkFloor) {
         gameTimer->StopTimer(kProcessTimer);
         physical.PhysicalRecovery();
-        auto life = LifeToken();
-        physical.AutomaticRecovery([this, life] {
-            engine::ExecuteOnMainThread([this] { gameTimer->StartTimer(kProcessTimer); }, life);
-        });
+        physical.AutomaticRecovery([this] { gameTimer->StartTimer(kProcessTimer); }, LifeToken());
     }
 }
 
@@ -186,13 +180,8 @@ void RenderComicPanellization::ResumeSerial() {
 }
 
 void RenderComicPanellization::RegisterSerialTimers() {
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { AudienceTick(); }, life);
-    });
-    gameTimer->RegisterTimer(kComicDataTimer, kSerialMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { SerialTick(); }, life);
-    });
+    gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this] { AudienceTick(); }, LifeToken());
+    gameTimer->RegisterTimer(kComicDataTimer, kSerialMs, [this] { SerialTick(); }, LifeToken());
 }
 
 void RenderComicPanellization::AudienceTick() {
@@ -220,15 +209,14 @@ void RenderComicPanellization::SerialTick() {
     if (StaminaNow() <= Physical::kWorkFloor) {
         RuleState::Player().characterStatus = CharacterStatus::Rest;
         gameTimer->StopTimer(kComicDataTimer);
-        auto life = LifeToken();
-        physical.AutomaticRecovery([this, life] {
-            engine::ExecuteOnMainThread([this] {
+        physical.AutomaticRecovery(
+            [this] {
                 RuleState::Player().characterStatus = CharacterStatus::Job;
                 // Ended early by the work switch while the clock stands, the
                 // serial waits for the clock like every other timer.
                 if (gameTimer->AllTimersStarted()) gameTimer->StartTimer(kComicDataTimer);
-            }, life);
-        });
+            },
+            LifeToken());
     }
 }
 

@@ -107,10 +107,7 @@ void Render_Audit_Region::RenderProgressBar() {
     frameIndex_ = 0;
     if (ProgressBar) ProgressBar->SetFillAmount(0);
     PlaceVillain(0);
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kProgressTimer, kStepMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { Step(); }, life);
-    });
+    gameTimer->RegisterTimer(kProgressTimer, kStepMs, [this] { Step(); }, LifeToken());
 }
 
 void Render_Audit_Region::Step() {
@@ -151,10 +148,7 @@ void Render_Audit_Region::EndAudit() {
 }
 
 void Render_Audit_Region::RenderVillainRuns(float progress) {
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kRunTimer, kRunMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { RunnerFrame(); }, life);
-    });
+    gameTimer->RegisterTimer(kRunTimer, kRunMs, [this] { RunnerFrame(); }, LifeToken());
     PlaceVillain(progress);
 }
 

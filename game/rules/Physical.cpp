@@ -90,6 +90,10 @@ void Physical::AutomaticRecovery(std::function<void()> Callback) {
                            [timers] { engine::ExecuteOnMainThread([timers] { RecoveryTick(*timers); }); });
 }
 
+void Physical::AutomaticRecovery(std::function<void()> Callback, std::weak_ptr<const void> owner) {
+    AutomaticRecovery(engine::TimerService::BoundTo(std::move(Callback), std::move(owner)));
+}
+
 void Physical::RecoveryTick(TimerManager& timers) {
     RecoveryRequest& request = Request();
     if (request.timer != &timers) return;  // a tick of a recovery that is gone

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 class TimerManager;
 
@@ -29,6 +30,8 @@ public:
     // callback runs when that recovery reaches the limit. A recovery whose
     // timer someone removed never calls back.
     void AutomaticRecovery(std::function<void()> Callback);
+    // As above, the callback bound to its owner: nothing once `owner` has expired.
+    void AutomaticRecovery(std::function<void()> Callback, std::weak_ptr<const void> owner);
     // Ends a running recovery early: its timer goes and whoever waits for it
     // resumes now, as if the limit were reached. Nothing when none runs.
     void EndAutomaticRecovery();

@@ -26,7 +26,10 @@ float PhysicalBookScore::ScoreChange(const ComicType& comic) {
                            " has no physical rating; no sales-day score drawn.");
         return 0.0f;
     }
-    float p = scores[static_cast<std::size_t>(index)];
+    return ScoreAround(scores[static_cast<std::size_t>(index)]);
+}
+
+float PhysicalBookScore::ScoreAround(float p) {
     int lo = engine::TruncateToInt(p - 20.0f);
     int hi = engine::TruncateToInt(p + 10.0f);
     return static_cast<float>(scoreUtility.ScoresRandom(lo, hi));

@@ -16,6 +16,9 @@ public:
     // The score of one sales day of the comic's current volume; 0 with an
     // error line when that volume has no rating.
     float ScoreChange(const ComicType& comic);
+    // The score of one sales day of a volume with this rating: a whole number
+    // from rating - 20 to rating + 10.
+    float ScoreAround(float rating);
 
     ScoreUtility scoreUtility;
 

@@ -31,10 +31,7 @@ void GameTimer::Start() {
         button->AddListener([this] { OnClick(); });
     else
         engine::Log::Error("GameTimer: the clock has no Button.");
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kTimerName, kTickMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { Tick(); }, life);
-    });
+    gameTimer->RegisterTimer(kTimerName, kTickMs, [this] { Tick(); }, LifeToken());
     FollowTimers();
 }
 

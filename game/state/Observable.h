@@ -28,6 +28,9 @@ public:
 
     // Appends a new watcher under the name and returns its handle.
     Handle Watch(const std::string& propertyName, Callback callback);
+    // As above, bound to its owner: once `owner` has expired the watcher does
+    // nothing (a component passes its LifeToken()).
+    Handle Watch(const std::string& propertyName, Callback callback, std::weak_ptr<const void> owner);
     // Appends an existing handle once more (it will be called once per entry).
     void Watch(const std::string& propertyName, const Handle& handle);
     template <class T, class F>
@@ -35,6 +38,13 @@ public:
         return Watch(propertyName, [cb = std::move(callback)](const std::any& o, const std::any& n) {
             cb(AnyAs<T>(o), AnyAs<T>(n));
         });
+    }
+    template <class T, class F>
+    Handle WatchAs(const std::string& propertyName, F callback, std::weak_ptr<const void> owner) {
+        return Watch(
+            propertyName,
+            [cb = std::move(callback)](const std::any& o, const std::any& n) { cb(AnyAs<T>(o), AnyAs<T>(n)); },
+            std::move(owner));
     }
     // Removes the first entry with this handle; nothing when there is none.
     void Unwatch(const std::string& propertyName, const Handle& handle);

@@ -62,6 +62,11 @@ void TimerManager::RegisterTimer(const std::string& timerName, int interval, Act
     }
 }
 
+void TimerManager::RegisterTimer(const std::string& timerName, int interval, Action callback,
+                                 std::weak_ptr<const void> owner) {
+    RegisterTimer(timerName, interval, engine::TimerService::BoundTo(std::move(callback), std::move(owner)));
+}
+
 void TimerManager::UnregisterTimer(const std::string& timerName) {
     std::lock_guard guard(_lock);
     auto it = std::find_if(_timers.begin(), _timers.end(), [&](const Entry& e) { return e.name == timerName; });

@@ -24,6 +24,9 @@ public:
     TimerManager& operator=(const TimerManager&) = delete;
 
     void RegisterTimer(const std::string& timerName, int interval, Action callback);
+    // As above, bound to its owner: once `owner` has expired the timer's ticks
+    // do nothing (a component passes its LifeToken()).
+    void RegisterTimer(const std::string& timerName, int interval, Action callback, std::weak_ptr<const void> owner);
     void UnregisterTimer(const std::string& timerName);
     void StartTimer(const std::string& timerName);
     void StopTimer(const std::string& timerName);

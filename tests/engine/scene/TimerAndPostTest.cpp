@@ -112,6 +112,18 @@ TEST_F(Timers, AThrowingTickIsLoggedAndTheTimerGoesOn) {
     EXPECT_TRUE(timers.IsRunning(t));
 }
 
+TEST_F(Timers, ATimerBoundToAnOwnerFallsSilentOnceTheOwnerIsGone) {
+    auto owner = std::make_shared<int>(0);
+    int ticks = 0;
+    auto t = timers.Create([&] { ++ticks; }, owner);
+    timers.Start(t, 100, 100);
+    timers.RunDue(200);
+    EXPECT_EQ(ticks, 2);
+    owner.reset();
+    timers.RunDue(500);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(Timers, TheFrameLoopRunsDueTicksAtTheClocksTime) {
     auto t = Make("t");
     timers.Start(t, 300, 300);

@@ -11,6 +11,7 @@
 #include "game/production/RenderSystem.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
+#include "tests/support/SignedVolume.h"
 
 namespace {
 
@@ -31,21 +32,8 @@ protected:
         chart->Tooltip = &tip;
         chartNode->SetActive(false);
     }
-    // A signed comic on sale with one rated volume (vol 2).
     static std::shared_ptr<ComicType> Signed(int costMultiplier, float rating, float buyout = 0) {
-        auto comic = std::make_shared<ComicType>();
-        comic->name = "样书";
-        comic->vol = 2;
-        comic->scalePairing.costMultiplier = costMultiplier;
-        comic->agency.isSigningPhysicalBookAgency = true;
-        auto& terms = comic->signingPhysicalComicBook;
-        terms.publishingHouse.issuanceCapability = 0.5f;
-        terms.publishingHouse.startingDivide = 0.1f;
-        terms.publishingHouse.maxDivide = 0.3f;
-        terms.bookDivideInto = 0.1f;
-        terms.bookBuyout = buyout;
-        terms.scores = {rating};
-        return comic;
+        return testsupport::SignedVolume(costMultiplier, rating, buyout);
     }
     // Runs the clock until the queue has emptied (at most `hours`); the hours it took.
     int SellOut(int hours) {
@@ -127,6 +115,18 @@ TEST_F(SalesChartTest, EachEntrySellsForItsDaysAndIsPaidOnce) {
         EXPECT_FALSE(chartNode->activeSelf());
         tooltip->SetText("");
     }
+}
+
+TEST_F(SalesChartTest, TheLastHourIsDrawnBeforeTheSaleEnds) {
+    Player().Fans = 1'000'000;  // thousands a day: no hour sells nothing
+    chart->WaitQueue(Signed(4, 80));
+    chartNode->SetActive(true);
+    Hour(23);
+    const int day = Books().saleDatas[0];
+    ASSERT_LT(bars->Value(0, 0), day);
+    Hour();
+    ASSERT_TRUE(Queue().empty());
+    EXPECT_DOUBLE_EQ(bars->Value(0, 0), day);
 }
 
 TEST_F(SalesChartTest, ThePayoutMessageShowsEvenWhenTheChartWasClosed) {

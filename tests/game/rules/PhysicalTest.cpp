@@ -160,6 +160,21 @@ TEST_F(PhysicalTest, SecondRequestJoinsTheRunningRecoveryAndKeepsItsCallback) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(PhysicalTest, AWaiterWhoseOwnerIsGoneIsNotCalledBack) {
+    SetStamina(10);
+    timers_.StartAllTimers();
+    auto owner = std::make_shared<int>(0);
+    int gone = 0, stays = 0;
+    Physical(timers_).AutomaticRecovery([&] { ++gone; }, owner);
+    Physical(timers_).AutomaticRecovery([&] { ++stays; });
+    RunNow();
+    owner.reset();
+    RunSeconds(19);
+    EXPECT_FLOAT_EQ(Stamina(), 60);
+    EXPECT_EQ(gone, 0);
+    EXPECT_EQ(stays, 1);
+}
+
 TEST_F(PhysicalTest, RemovedRecoveryNeverCallsBack) {
     SetStamina(10);
     timers_.StartAllTimers();

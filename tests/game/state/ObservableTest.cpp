@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/state/Observable.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST(Observable, AWatcherErrorStopsTheWalkAndReachesTheSetter) {
     EXPECT_THROW(money->Value(2), std::runtime_error);
     EXPECT_EQ(money->Value(), 2);
     EXPECT_EQ(later, 0);
+}
+
+TEST(Observable, AnOwnedWatcherFallsSilentWithItsOwnerAndItsErrorEndsOnlyItself) {
+    engine::LogCapture log;
+    Observable obs;
+    auto clock = obs.Ref<std::string>("8:00", "Timer");
+    auto owner = std::make_shared<int>(0);
+    std::vector<std::string> heard;
+    obs.WatchAs<std::string>("Timer", [&](const std::string&, const std::string& now) { heard.push_back(now); }, owner);
+    obs.Watch("Timer", [](const std::any&, const std::any&) { throw std::runtime_error("broken"); }, owner);
+    obs.Watch("Timer", [&](const std::any&, const std::any&) { heard.push_back("later"); });
+    clock->Value("9:00");
+    EXPECT_EQ(heard, (std::vector<std::string>{"9:00", "later"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken"));
+    owner.reset();
+    heard.clear();
+    clock->Value("10:00");
+    EXPECT_EQ(heard, std::vector<std::string>{"later"});
 }
 
 TEST(Observable, ReplacedPropertyKeepsTheWatchersOfItsName) {

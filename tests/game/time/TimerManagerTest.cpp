@@ -138,6 +138,19 @@ TEST_F(TimerManagerTest, NonPositiveIntervalIsRefused) {
     EXPECT_TRUE(log.ConsoleLines().empty());
 }
 
+TEST_F(TimerManagerTest, ATimerBoundToAnOwnerFallsSilentOnceTheOwnerIsGone) {
+    auto owner = std::make_shared<int>(0);
+    int ticks = 0;
+    timers.RegisterTimer("Owned", 100, [&] { ++ticks; }, owner);
+    timers.StartTimer("Owned");
+    clock.Advance(250);
+    EXPECT_EQ(ticks, 3);
+    owner.reset();
+    clock.Advance(500);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(timers.IsTimerExist("Owned"));  // its owner takes it down, as before
+}
+
 TEST(TimerManagerInstance, IsOneRegistryForTheProcess) {
     EXPECT_EQ(&TimerManager::Instance(), &TimerManager::Instance());
 }
