@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/hub/HubRows.h"
+#include "game/hub/HubTints.h"
 #include "game/hub/Rendar_Study_area.h"
 
 namespace {
@@ -287,7 +287,7 @@ TEST_F(StudyScreenTest, EachTabKeepsItsOwnChoice) {
     screen->OnClickRead_Ordinary();
     EXPECT_EQ(Attribute(1), 52);
     // The chosen row is marked in its own list.
-    EXPECT_EQ(Rows(1)[0]->GetComponent<engine::Image>()->color, HubRows::kChosenStudy);
+    EXPECT_EQ(Rows(1)[0]->GetComponent<engine::Image>()->color, game::hub::HubTints::kChosenStudy);
 }
 
 TEST_F(StudyScreenTest, HidingTheScreenDuringTheWaitEndsThatRequest) {
