@@ -14,6 +14,7 @@
 #include "game/rules/PhysicalBookScore.h"
 #include "game/rules/PublishingHouseDivideInto.h"
 #include "game/rules/SalesSystem.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/DisplacementTools.h"
 #include "game/state/Observable.h"
 #include "game/state/PortionsTools.h"
@@ -74,9 +75,9 @@ private:
     void EndSale();
     int Slot() const { return day_ % kChartDays; }
 
-    Assets::Script::Utility::PortionsTools portionsTools;
+    Assets::Script::Utility::PortionsTools portionsTools{game::shell::ScreenRandom::Get()};
     Assets::Script::Utility::DisplacementTools displacementTools;
-    PhysicalBookScore physicalBookScore;
+    PhysicalBookScore physicalBookScore{game::shell::ScreenRandom::Get()};
     SalesSystem salesSystem;
     PublishingHouseDivideInto publishingHouseDivideInto;
     Observable::Handle pastDayCallback;
