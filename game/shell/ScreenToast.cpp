@@ -10,12 +10,7 @@ using Assets::Script::Rendering::RenderMessage;
 
 void ScreenToast::Show(const std::string& text) {
     engine::Log::Info("Told the player: " + text);
-    auto* toasts = engine::SceneManager::FindComponent<RenderMessage>();
-    if (!toasts) {
-        engine::Log::Warning("ScreenToast: no toast list in this scene for \"" + text + "\".");
-        return;
-    }
-    toasts->AddMessage(text);
+    Show(engine::SceneManager::FindComponent<RenderMessage>(), text, "ScreenToast");
 }
 
 void ScreenToast::Show(const engine::NodeRef& toastList, const std::string& text) {
@@ -26,6 +21,11 @@ void ScreenToast::Show(const engine::NodeRef& toastList, const std::string& text
         return;
     }
     toasts->AddMessage(text);
+}
+
+void ScreenToast::Show(RenderMessage* toasts, const std::string& text, const std::string& owner) {
+    if (toasts) toasts->AddMessage(text);
+    else engine::Log::Warning(owner + ": no toast list for \"" + text + "\".");
 }
 
 }  // namespace game::shell
