@@ -75,9 +75,9 @@ private:
     void EndSale();
     int Slot() const { return day_ % kChartDays; }
 
-    Assets::Script::Utility::PortionsTools portionsTools{game::shell::ScreenRandom::Get()};
+    Assets::Script::Utility::PortionsTools portionsTools{game::shell::ScreenRandom::Following()};
     Assets::Script::Utility::DisplacementTools displacementTools;
-    PhysicalBookScore physicalBookScore{game::shell::ScreenRandom::Get()};
+    PhysicalBookScore physicalBookScore{game::shell::ScreenRandom::Following()};
     SalesSystem salesSystem;
     PublishingHouseDivideInto publishingHouseDivideInto;
     Observable::Handle pastDayCallback;
