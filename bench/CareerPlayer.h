@@ -20,7 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/AttributeTools.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
@@ -76,14 +77,12 @@ public:
     static constexpr int64_t kLookMs = 3000;                  // how often the player looks at the screen
 
     CareerPlayer(const Policy& policy, uint64_t seed) : policy_(policy), choice_(seed), game_(seed * 7919 + 17) {
-        RenderComicPanellization::UseRandomSource(&game_);
-        RoadScreens::UseRandomSource(&game_);
+        game::shell::ScreenRandom::Use(&game_);
     }
     ~CareerPlayer() {
         if (driver_) TimerManager::Instance().StopAllTimers();
         driver_.reset();
-        RenderComicPanellization::UseRandomSource(nullptr);
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
     }
     CareerPlayer(const CareerPlayer&) = delete;
     CareerPlayer& operator=(const CareerPlayer&) = delete;
@@ -302,7 +301,7 @@ private:
         std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
             if (wanted || n.destroyed()) return;
             if (n.name() == "消息" && n.GetComponent<engine::Button>()) {
-                const std::string caption = RoadScreens::FirstText(&n) ? RoadScreens::FirstText(&n)->text() : "";
+                const std::string caption = game::shell::ScreenText::First(&n) ? game::shell::ScreenText::First(&n)->text() : "";
                 if ((caption == "平台签约" && !agency.isE_bookAgency) ||
                     (caption == "实体书签约" && !agency.isSigningPhysicalBookAgency))
                     wanted = &n;

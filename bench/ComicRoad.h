@@ -19,7 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/state/ComicData.h"
@@ -52,12 +52,10 @@ inline void NewGame() {
 struct ScriptedDice {
     engine::ScriptedRng rng;
     ScriptedDice() {
-        RenderComicPanellization::UseRandomSource(&rng);
-        RoadScreens::UseRandomSource(&rng);
+        game::shell::ScreenRandom::Use(&rng);
     }
     ~ScriptedDice() {
-        RenderComicPanellization::UseRandomSource(nullptr);
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
     }
     ScriptedDice(const ScriptedDice&) = delete;
     ScriptedDice& operator=(const ScriptedDice&) = delete;

@@ -24,6 +24,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
+#include "game/shell/ScreenRandom.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void ProductionSerial(benchmark::State& state) {
         return engine::Resources::Instance().ReadText(path);
     });
     engine::SystemRng rng;
-    RenderComicPanellization::UseRandomSource(&rng);
+    game::shell::ScreenRandom::Use(&rng);
     if (!driver.load("ProductionBench")) {
         state.SkipWithError("the bench scene did not load");
         return;
@@ -106,7 +107,7 @@ void ProductionSerial(benchmark::State& state) {
     TimerManager::Instance().StopAllTimers();
     for (const char* name : {"ComicNumber", "ComicData", "AutomaticRecovery", "Timer"})
         if (TimerManager::Instance().IsTimerExist(name)) TimerManager::Instance().UnregisterTimer(name);
-    RenderComicPanellization::UseRandomSource(nullptr);
+    game::shell::ScreenRandom::Use(nullptr);
 }
 BENCHMARK(ProductionSerial)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

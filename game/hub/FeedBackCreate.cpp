@@ -4,10 +4,11 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instance.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Timer.h"
@@ -22,24 +23,9 @@ using Assets::Script::World_Timer;
 
 constexpr const char* kNoText = "FeedBackCreate: the review item has no text element.";
 
-// Every draw asks the road screens' source at that moment, so a test may
-// script it after the feed was made.
-class FeedRng final : public engine::Rng {
-public:
-    int Range(int minInclusive, int maxExclusive) override {
-        return RoadScreens::Random().Range(minInclusive, maxExclusive);
-    }
-    double NextDouble() override { return RoadScreens::Random().NextDouble(); }
-};
-
-FeedRng& SharedRng() {
-    static FeedRng rng;
-    return rng;
-}
-
 }  // namespace
 
-FeedBackCreate::FeedBackCreate() : reviewGenerator(SharedRng()) {}
+FeedBackCreate::FeedBackCreate() : reviewGenerator(game::shell::ScreenRandom::Following()) {}
 
 void FeedBackCreate::OnEnable() {
     // The pool is made once; showing the feed again reuses it.
@@ -64,10 +50,10 @@ void FeedBackCreate::MakePool() {
         engine::Log::Error("FeedBackCreate: poolSize must be at least 1; the feed shows nothing.");
         return;
     }
+    const game::shell::RowList pool(templ, list);
     for (int i = 0; i < poolSize; ++i) {
-        engine::Node* item = engine::Instantiate(*templ, *list);
+        engine::Node* item = pool.Add({}, game::shell::RowState::Hidden);
         if (!item) return;
-        item->SetActive(false);
         messagePool.push_back(item->ref());
     }
 }
@@ -142,7 +128,7 @@ void FeedBackCreate::AddMessage(const std::string& text) {
             engine::Log::Error("FeedBackCreate: the feed has no list items; the review is dropped.");
             return;
         }
-        engine::Text* label = RoadScreens::FirstText(item, engine::FindMode::IncludeHidden);
+        engine::Text* label = game::shell::ScreenText::First(item, engine::FindMode::IncludeHidden);
         if (!label) {
             engine::Log::Error(kNoText);
             return;
@@ -171,7 +157,7 @@ void FeedBackCreate::ReRenderMessages() {
     for (const auto& ref : messageQueue) {
         engine::Node* item = ref.get();
         if (!item) continue;
-        if (!RoadScreens::FirstText(item, engine::FindMode::IncludeHidden)) {
+        if (!game::shell::ScreenText::First(item, engine::FindMode::IncludeHidden)) {
             engine::Log::Error(kNoText);
             continue;
         }

@@ -2,13 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/Convert_images.h"
-#include "game/data/ResourceManager.h"
-#include "game/hub/HubRows.h"
+#include "game/hub/HubMessages.h"
+#include "game/hub/HubTints.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
+#include "game/shell/ScreenPicture.h"
+#include "game/shell/ScreenToast.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
@@ -27,23 +29,17 @@ void PlayeGameAPP::Start() {
     }
     const auto& games = JsonData::Instance().PlayerGamerDatas;
     auto life = LifeToken();
+    const game::shell::RowList rowList(templ, list);
     for (std::size_t i = 0; i < games.size(); ++i) {
         const PlayerGameData& game = games[i];
-        engine::Node* row = engine::Instantiate(*templ, *list);
+        engine::Node* row = rowList.Add(kRowName);
         if (!row) continue;
-        row->SetName(kRowName);
-        row->SetActive(true);
         if (auto* name = engine::NodeQuery::Named<engine::Text>(*row, kName)) name->SetText(game.text);
         if (auto* introduce = engine::NodeQuery::Named<engine::Text>(*row, kIntroduce)) introduce->SetText(game.illustrate);
         engine::Log::Info("PlayeGameAPP: icon " + game.icon);
-        if (auto* icon = engine::NodeQuery::Named<engine::Image>(*row, kIcon))
-            if (engine::Sprite texture = ResourceManager::Instance().LoadCoverImage(game.icon))
-                icon->SetSprite(Utility::Convert_images::CreateSpriteFromTexture(texture));
-        auto* button = row->GetComponent<engine::Button>();
-        if (!button) {
-            engine::Log::Error("PlayeGameAPP: the game row has no button.");
-            continue;
-        }
+        game::shell::ScreenPicture::Show(engine::NodeQuery::Named<engine::Image>(*row, kIcon), game.icon);
+        auto* button = game::shell::ScreenButton::Find(*row, "PlayeGameAPP: the game row");
+        if (!button) continue;
         const int index = static_cast<int>(i);
         button->AddListener([this, life, index] {
             if (!life.expired()) Selected(index);
@@ -59,7 +55,7 @@ void PlayeGameAPP::OnDisable() {
 void PlayeGameAPP::Selected(int index) {
     engine::Node* list = content.get();
     if (!list) return;
-    const int rows = HubRows::Highlight(*list, kRowName, index, HubRows::kChosenGame);
+    const int rows = game::shell::RowList::Highlight(*list, kRowName, index, game::hub::HubTints::kChosenGame);
     engine::Log::Info("PlayeGameAPP: " + std::to_string(rows) + " game rows; row " + std::to_string(index) +
                       " tinted (0, 98, 255, 255)");
     if (index < 0 || index >= rows) {
@@ -93,12 +89,12 @@ engine::Routine PlayeGameAPP::DistributeStaminaBonuses(int index) {
     }
     // The price is only a test: playing takes no money.
     if (money->Value() - static_cast<float>(game.buy) < 0) {
-        HubRows::Toast(MessageContainers, HubRows::MoneyShort(static_cast<float>(game.buy) - money->Value()));
+        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::MoneyShort(static_cast<float>(game.buy) - money->Value()));
         co_return;
     }
     if (!game.isAd) {
         Physical.AddPhysical(game.Reply);
-        HubRows::Toast(MessageContainers, HubRows::Gained("体力", game.Reply));
+        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::Gained("体力", game.Reply));
         co_return;
     }
     auto life = LifeToken();
@@ -108,13 +104,13 @@ engine::Routine PlayeGameAPP::DistributeStaminaBonuses(int index) {
                                       });
     if (!asked) co_return;
     co_await engine::Wait(1.0);
-    if (!video_.Play()) HubRows::Toast(MessageContainers, HubRows::kAdFailed);
+    if (!video_.Play()) game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::kAdFailed);
 }
 
 void PlayeGameAPP::HandleRewardVerified(const RewardedVideo::RewardInfo& reward) {
     if (!reward.RewardVerify) return;
     video_.rewardDistribution.Assignment(reward.Amount, reward.Name);
-    HubRows::Toast(MessageContainers, HubRows::Gained(reward.Name, reward.Amount));
+    game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::Gained(reward.Name, reward.Amount));
 }
 
 }  // namespace Assets::Script::app

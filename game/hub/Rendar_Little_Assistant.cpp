@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/hub/HubRows.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenPicture.h"
+#include "game/shell/ScreenText.h"
 #include "game/hub/EntryMotion.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/production/RoadScreens.h"
 #include "game/state/Little_Assistant.h"
 
 ENGINE_REGISTER_COMPONENT(Rendar_Little_Assistant)
@@ -65,18 +65,16 @@ void Rendar_Little_Assistant::InitRenaderLittleAssistant() {
         engine::Log::Error("Rendar_Little_Assistant: LittleAssistantContent is not assigned.");
         return;
     }
-    engine::Node* card = engine::Instantiate(*templ, *content);
+    engine::Node* card = game::shell::RowList(templ, content).Add();
     if (!card) return;
-    card->SetActive(true);
     const LittleAssistantData* a = Selected();
     if (!a) return;
     card->SetName(a->name);
-    if (auto* background = card->GetComponent<engine::Image>())
-        if (engine::Sprite sprite = HubRows::LoadSprite(a->bG)) background->SetSprite(sprite);
+    game::shell::ScreenPicture::Show(card->GetComponent<engine::Image>(), a->bG);
     const auto images = engine::NodeQuery::InOrder<engine::Image>(*card);
     RenaderLittleAssistantImage(images, *a);
     RenaderLittleAssistantLevelImage(images, *a);
-    if (engine::Text* label = RoadScreens::FirstText(card)) label->SetText(a->name);
+    if (engine::Text* label = game::shell::ScreenText::First(card)) label->SetText(a->name);
 }
 
 void Rendar_Little_Assistant::RenaderLittleAssistantImage(const std::vector<engine::Image*>& images,
@@ -87,8 +85,7 @@ void Rendar_Little_Assistant::RenaderLittleAssistantImage(const std::vector<engi
 
 void Rendar_Little_Assistant::RenaderLittleAssistantLevelImage(const std::vector<engine::Image*>& images,
                                                                const LittleAssistantData& littleAssistantDatas) {
-    if (engine::Image* level = FirstNamed(images, kLevel))
-        if (engine::Sprite sprite = HubRows::LoadSprite(littleAssistantDatas.levelPath)) level->SetSprite(sprite);
+    game::shell::ScreenPicture::Show(FirstNamed(images, kLevel), littleAssistantDatas.levelPath);
 }
 
 void Rendar_Little_Assistant::PlayAnimation() {
@@ -147,7 +144,7 @@ void Rendar_Little_Assistant::IdentifyAssistant() {
         engine::Log::Error("Tooltip is not assigned.");
         return;
     }
-    engine::Text* text = RoadScreens::FirstText(bubble);
+    engine::Text* text = game::shell::ScreenText::First(bubble);
     if (!text) {
         engine::Log::Error("Rendar_Little_Assistant: the tooltip has no text element.");
         return;

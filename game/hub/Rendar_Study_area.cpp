@@ -4,12 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/HubRows.h"
+#include "game/hub/HubMessages.h"
+#include "game/hub/HubTints.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
+#include "game/shell/ScreenPicture.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenToast.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/production/RoadScreens.h"
 #include "game/rules/AttributeTools.h"
 #include "game/rules/RuleState.h"
 #include "game/state/JsonData.h"
@@ -38,7 +42,7 @@ int DrawGain(int min, int max, const std::string& what) {
                            std::to_string(max) + "; it gives " + std::to_string(min) + ".");
         return min;
     }
-    return RoadScreens::Random().Range(min, max);
+    return game::shell::ScreenRandom::Get().Range(min, max);
 }
 
 ObservableProperty<float>* Stamina() {
@@ -83,21 +87,16 @@ void Rendar_Study_area::RendarData(const std::vector<T>& records, const engine::
         return;
     }
     auto life = LifeToken();
+    const game::shell::RowList rowList(templ, list);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        engine::Node* row = engine::Instantiate(*templ, *list);
+        engine::Node* row = rowList.Add(kRowName);
         if (!row) continue;
-        row->SetName(kRowName);
-        row->SetActive(true);
-        if (auto* icon = engine::NodeQuery::Named<engine::Image>(*row, kIcon))
-            if (engine::Sprite sprite = HubRows::LoadSprite(records[i].iconPath)) icon->SetSprite(sprite);
+        game::shell::ScreenPicture::Show(engine::NodeQuery::Named<engine::Image>(*row, kIcon), records[i].iconPath);
         if (auto* name = engine::NodeQuery::Named<engine::Text>(*row, kName)) name->SetText(records[i].text);
         if (auto* illustrate = engine::NodeQuery::Named<engine::Text>(*row, kIllustrate))
             illustrate->SetText(records[i].illustrate);
-        auto* button = row->GetComponent<engine::Button>();
-        if (!button) {
-            engine::Log::Error("Rendar_Study_area: the study row has no button.");
-            continue;
-        }
+        auto* button = game::shell::ScreenButton::Find(*row, "Rendar_Study_area: the study row");
+        if (!button) continue;
         const int index = static_cast<int>(i);
         button->AddListener([this, life, index] {
             if (!life.expired()) SelectItem(index);
@@ -145,7 +144,7 @@ void Rendar_Study_area::SelectItem(int index) {
     }
     if (!picked) return;
     if (const engine::NodeRef* container = CurrentContainer())
-        if (engine::Node* list = container->get()) HubRows::Highlight(*list, kRowName, index, HubRows::kChosenStudy);
+        if (engine::Node* list = container->get()) game::shell::RowList::Highlight(*list, kRowName, index, game::hub::HubTints::kChosenStudy);
 }
 
 void Rendar_Study_area::OnClickRead_Ordinary() { RewardJudgment(1); }
@@ -207,14 +206,14 @@ bool Rendar_Study_area::IsReducedStamina(int exertsStamina) {
 
 bool Rendar_Study_area::VerifyConditionSatisfy(int buy, int exertsStamina, bool free) {
     if (!IsReducedStamina(exertsStamina)) {
-        HubRows::Toast(MessageContainers, HubRows::kStaminaShort);
+        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::kStaminaShort);
         return false;
     }
     if (free) return true;
     ObservableProperty<float>* money = Money();
     if (!money) return false;
     if (!MoneyTools::IsBuy(money->Value(), static_cast<float>(buy))) {
-        HubRows::Toast(MessageContainers, HubRows::MoneyShort(static_cast<float>(buy) - money->Value()));
+        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::MoneyShort(static_cast<float>(buy) - money->Value()));
         return false;
     }
     return true;
@@ -236,13 +235,13 @@ engine::Routine Rendar_Study_area::RewardIssued(int buy, int exertsStamina, int 
     });
     if (!asked) co_return;
     co_await engine::Wait(1.0);
-    if (!video_.Play()) HubRows::Toast(MessageContainers, HubRows::kAdFailed);
+    if (!video_.Play()) game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::kAdFailed);
 }
 
 void Rendar_Study_area::HandleRewardVerified(const RewardedVideo::RewardInfo& reward, int buy, int exertsStamina,
                                              bool free, int shownAmount) {
     if (!reward.RewardVerify) {
-        HubRows::Toast(MessageContainers, kVideoUnwatched);
+        game::shell::ScreenToast::Show(MessageContainers, kVideoUnwatched);
         return;
     }
     // The player may have spent stamina or money while the video ran.
@@ -258,7 +257,7 @@ void Rendar_Study_area::Deduct(int buy, int exertsStamina, bool isDeduct, const 
         stamina->Value(stamina->Value() - static_cast<float>(exertsStamina));
     if (ObservableProperty<float>* money = Money())
         money->Value(MoneyTools::DecreaseMoney(money->Value(), static_cast<float>(buy)));
-    HubRows::Toast(MessageContainers, HubRows::Gained(valueName, addKnowledgeValue));
+    game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::Gained(valueName, addKnowledgeValue));
 }
 
 }  // namespace Assets::Script::Rendering

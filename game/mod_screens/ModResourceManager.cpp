@@ -16,7 +16,6 @@
 #include "engine/res/FileUrl.h"
 #include "engine/save/AppData.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/WorkerPool.h"
 #include "game/mods/ModPaths.h"
 #include "game/mods/MusicData.h"
+#include "game/shell/RowList.h"
 #include "game/shell/SlideSwitch.h"
 #include "platform/permissions/RuntimePermissions.h"
 
@@ -270,12 +270,11 @@ void ModResourceManager::RenderModList() {
         engine::Log::Error("ModResourceManager: the row template or the row container is missing.");
         return;
     }
+    const game::shell::RowList rowList(column, group);
     for (std::size_t i = 0; i < modInfos.size(); ++i) {
         const Entry& entry = modInfos[i];
-        engine::Node* row = engine::Instantiate(*column, *group);
+        engine::Node* row = rowList.Add(kRowName);
         if (!row) continue;
-        row->SetName(kRowName);
-        row->SetActive(true);
         auto text = [&](const char* name, const std::string& value) {
             engine::Node* n = row->Find(name);
             auto* t = n ? n->GetComponent<engine::Text>() : nullptr;

@@ -4,12 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/mods/MusicData.h"
+#include "game/shell/RowList.h"
 #include "game/shell/SceneParts.h"
+#include "game/shell/ScreenButton.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Mod::MusicPacks::RenderMusicPacks, "RenderMusicPacks")
 
@@ -97,17 +98,13 @@ void RenderMusicPacks::RenderMusicPacksUI() {
     if (!templ || !list) return;
     const auto& library = MusicData::Instance().songLibrary;
     const std::weak_ptr<const void> life = LifeToken();
+    const game::shell::RowList rowList(templ, list);
     for (std::size_t i = 0; i < library.size(); ++i) {
-        engine::Node* row = engine::Instantiate(*templ, *list);
+        engine::Node* row = rowList.Add(kRowPrefix + std::to_string(i));
         if (!row) continue;
-        row->SetName(kRowPrefix + std::to_string(i));
-        row->SetActive(true);
         if (engine::Text* label = game::shell::SceneParts::FindText(*row)) label->SetText(library[i].name);
-        auto* button = row->GetComponent<engine::Button>();
-        if (!button) {
-            engine::Log::Error("RenderMusicPacks: the song row has no button.");
-            continue;
-        }
+        auto* button = game::shell::ScreenButton::Find(*row, "RenderMusicPacks: the song row");
+        if (!button) continue;
         const auto index = static_cast<int32_t>(i);
         button->AddListener([this, life, index] {
             if (!life.expired()) SwitchToSong(index);

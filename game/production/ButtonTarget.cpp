@@ -4,15 +4,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "game/shell/ScreenButton.h"
 
 ENGINE_REGISTER_COMPONENT(ButtonTarget)
 
 void ButtonTarget::Start() {
-    auto* button = node()->GetComponent<engine::Button>();
-    if (!button) {
-        engine::Log::Error("ButtonTarget: " + node()->name() + " has no button.");
-        return;
-    }
+    auto* button = game::shell::ScreenButton::Find(*node(), "ButtonTarget: " + node()->name());
+    if (!button) return;
     button->AddListener([this] { Run(); });
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
 #include "game/state/JsonData.h"
 
 ENGINE_REGISTER_COMPONENT(ComicBookWithRendering)
@@ -61,26 +62,20 @@ void ComicBookWithRendering::RenderRows(SelectType kind) {
         engine::Log::Error("ComicBookWithRendering: the list area or the row template is missing.");
         return;
     }
-    for (std::size_t i = list->childCount(); i-- > 0;) {
-        engine::Node* row = list->child(i);
-        if (row && row->name() == kRowName) row->Destroy();
-    }
+    const game::shell::RowList rowList(templ, list);
+    rowList.Clear(kRowName);
     currentSelect = kind;
     const auto& table = Table(kind);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        engine::Node* row = engine::Instantiate(*templ, *list);
+        engine::Node* row = rowList.Add(kRowName);
         if (!row) continue;
-        row->SetName(kRowName);
-        row->SetActive(true);
         auto labels = engine::NodeQuery::InOrder<engine::Text>(*row);
         if (!labels.empty()) labels.front()->SetText(table[i].name);
-        auto buttons = engine::NodeQuery::InOrder<engine::Button>(*row);
-        if (buttons.empty()) {
-            engine::Log::Error("ComicBookWithRendering: the row template has no button.");
-            continue;
-        }
+        auto* button = game::shell::ScreenButton::Find(*row, "ComicBookWithRendering: the row template",
+                                                       game::shell::ButtonPlace::OnNodeOrBelow);
+        if (!button) continue;
         const int position = static_cast<int>(i);
-        buttons.front()->AddListener([this, position] { index = position; });
+        button->AddListener([this, position] { index = position; });
     }
 }
 

@@ -9,7 +9,7 @@
 #include "game/production/ComicBookWithRendering.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenToast.h"
 #include "game/rules/InitComic.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/Is_Input_Value.h"
@@ -75,12 +75,12 @@ void IsValue_Activation::IsValueActivation() {
     // The warning stands in the input until the player types a name of their own.
     if (ComicName->text() == InitComic::kForbiddenWordWarning) return;
     if (!inputField || !Assets::Script::Utility::Is_Input_Value::IsValue(*inputField)) {
-        RoadScreens::Toast(kNoName);
+        game::shell::ScreenToast::Show(kNoName);
         return;
     }
     const std::string missing = MissingPicks(book && book->sprite);
     if (!missing.empty()) {
-        RoadScreens::Toast(kMissingPicks + missing);
+        game::shell::ScreenToast::Show(kMissingPicks + missing);
         return;
     }
     RuleState::Comic().name = ComicName->text();

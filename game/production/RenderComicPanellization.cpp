@@ -13,6 +13,8 @@
 #include "game/rules/PublicshingHouseCreate.h"
 #include "game/rules/RuleState.h"
 #include "game/time/TimerManager.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 
 ENGINE_REGISTER_COMPONENT(RenderComicPanellization)
 ENGINE_BUTTON_METHOD(RenderComicPanellization, RenderEndComic);
@@ -22,18 +24,7 @@ using Assets::Script::CharacterStatus;
 
 namespace {
 
-engine::Rng*& RandomOverride() {
-    static engine::Rng* rng = nullptr;
-    return rng;
-}
-
-engine::Rng& RandomSource() { return RandomOverride() ? *RandomOverride() : engine::GlobalRng(); }
-
 std::string Counter(int value, const char* unit) { return "第" + std::to_string(value) + unit; }
-
-void SetText(const engine::ComponentRef<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 float StaminaNow() {
     const auto& stamina = RuleState::Player().Physical;
@@ -42,13 +33,11 @@ float StaminaNow() {
 
 }  // namespace
 
-void RenderComicPanellization::UseRandomSource(engine::Rng* rng) { RandomOverride() = rng; }
-
 RenderComicPanellization::RenderComicPanellization()
     : gameTimer(&TimerManager::Instance()),
       physical(*gameTimer),
-      audienceCountingSystem(RandomSource()),
-      e_BookScore(RandomSource()) {}
+      audienceCountingSystem(game::shell::ScreenRandom::Get()),
+      e_BookScore(game::shell::ScreenRandom::Get()) {}
 
 void RenderComicPanellization::OnDestroy() {
     gameTimer->UnregisterTimer(kProcessTimer);
@@ -168,7 +157,7 @@ void RenderComicPanellization::RenderComicPanel() {
     serialLabel_ = StageLabel();
     ComicType& comic = RuleState::Comic();
     comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
-    SetText(numberViewers, std::to_string(comic.e_Book.basicAudience));
+    game::shell::ScreenText::Set(numberViewers, std::to_string(comic.e_Book.basicAudience));
     if (serialLabel_) serialLabel_->SetText(kStageConceive);
     RegisterSerialTimers();
 }
@@ -238,8 +227,8 @@ void RenderComicPanellization::ChapterEnd() {
 
 void RenderComicPanellization::RenderComicData() {
     const ComicType& comic = RuleState::Comic();
-    SetText(word, Counter(comic.word, "章"));
-    SetText(vol, Counter(comic.vol, "卷"));
+    game::shell::ScreenText::Set(word, Counter(comic.word, "章"));
+    game::shell::ScreenText::Set(vol, Counter(comic.vol, "卷"));
 }
 
 engine::Text* RenderComicPanellization::SubscriberLabel() const {
@@ -251,8 +240,8 @@ engine::Text* RenderComicPanellization::SubscriberLabel() const {
 
 void RenderComicPanellization::RenderComicNumber(int) {
     const auto& book = RuleState::Comic().e_Book;
-    SetText(score, engine::NumberText::F1(book.score) + "%");
-    SetText(numberViewers, std::to_string(book.numberViewers));
+    game::shell::ScreenText::Set(score, engine::NumberText::F1(book.score) + "%");
+    game::shell::ScreenText::Set(numberViewers, std::to_string(book.numberViewers));
     if (engine::Text* subscribers = SubscriberLabel()) subscribers->SetText(std::to_string(book.numberSubscribers));
 }
 
@@ -290,7 +279,7 @@ void RenderComicPanellization::PlatformSingn_up() {
 void RenderComicPanellization::EntityContracting() {
     AlertPhone();
     ComicType& comic = RuleState::Comic();
-    PublicshingHouseCreate create(RandomSource());
+    PublicshingHouseCreate create(game::shell::ScreenRandom::Get());
     const auto house = create.PublishingHouseMapping(comic.e_Book.score);
     comic.signingPhysicalComicBook.publishingHouse = house;
     if (ContractOfferBoard* board = OfferBoard()) board->RenderPublishingHouseMessageList(house);

@@ -4,7 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
@@ -74,10 +73,6 @@ public:
             Field("MobilePhone", &T::MobilePhone), Field("MessageRedDot", &T::MessageRedDot),
             Field("MessageApp", &T::MessageApp), Field("ComicProcess", &T::ComicProcess), Field("Drawers", &T::Drawers));
     }
-
-    // The draws of the audience and score rules of panels made from now on
-    // (tests script them); null restores the process's generator.
-    static void UseRandomSource(engine::Rng* rng);
 
     RenderComicPanellization();
     void OnDestroy() override;

@@ -8,7 +8,7 @@
 #include "engine/scene/Instance.h"
 #include "engine/scene/Node.h"
 #include "engine/time/TimerService.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/RuleState.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/World_Timer.h"
@@ -109,7 +109,7 @@ void RenderSystem::ShowPayoutMessage(const std::string& message) {
     // The money comes with its message on screen, the chart closed or not.
     node()->SetActive(true);
     tooltip->SetActive(true);
-    if (engine::Text* text = RoadScreens::FirstText(tooltip)) {
+    if (engine::Text* text = game::shell::ScreenText::First(tooltip)) {
         text->SetText(message);
         text->node()->SetActive(true);
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/BarChart.h"
 #include "game/rules/PhysicalBookSale.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/Observable.h"
 
 struct ComicType;
@@ -65,7 +66,7 @@ private:
     void ShowPayoutMessage(const std::string& message);
     void EndSale();
 
-    game::rules::PhysicalBookSale sale_;
+    game::rules::PhysicalBookSale sale_{game::shell::ScreenRandom::Following()};
     Observable::Handle pastDayCallback;
     engine::ComponentRef<engine::BarChart> bar;
     bool closeWhenMessageEnds_ = false;  // the sale is over; the payout message still shows

@@ -3,12 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
 #include "game/production/PlatformAuditStarter.h"
 #include "engine/scene/NodeQuery.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
 #include "game/state/ComicData.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
@@ -80,11 +81,10 @@ void RenderTerrace::TerraceRender() {
     ClearPreviousCovers();
     const auto& terraces = JsonData::Instance().Terraces;
     const auto& logos = ImageData::Instance().Terrace;
+    const game::shell::RowList cards(templ, content);
     for (std::size_t i = 0; i < terraces.size(); ++i) {
-        engine::Node* card = engine::Instantiate(*templ, *content);
+        engine::Node* card = cards.Add(kCardPrefix + std::to_string(i));
         if (!card) continue;
-        card->SetName(kCardPrefix + std::to_string(i));
-        card->SetActive(true);
         const auto images = engine::NodeQuery::InOrder<engine::Image>(*card);
         if (i < logos.size())
             LoadTerraceLogo(images, logos[i]);
@@ -145,11 +145,8 @@ void RenderTerrace::LoadLevel(const std::vector<engine::Image*>& images, const T
 }
 
 void RenderTerrace::LoadEvent(engine::Node& card, int index) {
-    auto* button = card.GetComponent<engine::Button>();
-    if (!button) {
-        engine::Log::Error("RenderTerrace: the card has no button.");
-        return;
-    }
+    auto* button = game::shell::ScreenButton::Find(card, "RenderTerrace: the card");
+    if (!button) return;
     engine::NodeRef cardRef = card.ref();
     button->AddListener([this, cardRef, index] {
         if (engine::Node* c = cardRef.get()) ToggleTerraceBorder(*c);

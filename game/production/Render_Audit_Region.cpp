@@ -10,7 +10,9 @@
 #include "engine/scene/NodeQuery.h"
 #include "game/production/Render_Comic_Scores_Info.h"
 #include "game/production/Render_comic_scores.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenPicture.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenToast.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
@@ -32,7 +34,7 @@ const std::vector<Comments>* CommentTable(int kind) {
 }  // namespace
 
 Render_Audit_Region::Render_Audit_Region()
-    : gameTimer(&TimerManager::Instance()), e_BookScore(RoadScreens::Random()) {}
+    : gameTimer(&TimerManager::Instance()), e_BookScore(game::shell::ScreenRandom::Get()) {}
 
 void Render_Audit_Region::OnDestroy() {
     if (!running_) return;
@@ -59,7 +61,7 @@ void Render_Audit_Region::RenderAuditRegion() {
         return;
     }
     ComicType& comic = RuleState::Comic();
-    for (const auto& cover : Covers) RoadScreens::ShowCover(cover, comic.cover);
+    for (const auto& cover : Covers) game::shell::ScreenPicture::Show(cover, comic.cover);
     engine::NodeQuery::Show(RatingPanel, false);
     engine::NodeQuery::Show(PlatformReview, true);
     gameTimer->StartAllTimers();
@@ -82,7 +84,7 @@ void Render_Audit_Region::RenderPhysicalAudit() {
     ComicType& comic = RuleState::Comic();
     const std::string refusal = PhysicalAuditRefusal(comic);
     if (!refusal.empty()) {
-        RoadScreens::Toast(refusal);
+        game::shell::ScreenToast::Show(refusal);
         return;
     }
     // A signed house keeps its volumes on sale whatever offer was viewed since.
@@ -184,7 +186,7 @@ void Render_Audit_Region::PlaceVillain(float progress) {
 void Render_Audit_Region::RanderAuditorsAppraise(float overallRating) {
     const auto [p, n, q] = CreateAuditorsComments(overallRating);
     (void)q;
-    engine::Rng& rng = RoadScreens::Random();
+    engine::Rng& rng = game::shell::ScreenRandom::Get();
     auditorComments = {};
     for (auto& comment : auditorComments) {
         const float r = static_cast<float>(rng.NextDouble());

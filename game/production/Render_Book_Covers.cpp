@@ -2,12 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
 #include "game/state/ImageData.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Book_Covers)
@@ -28,13 +29,13 @@ void Render_Book_Covers::RenderCovers() {
 
     const std::vector<std::string> paths = ImageData::Instance().Cover;
     const auto textures = ResourceManager::Instance().LoadCoverImages(paths);
+    const game::shell::RowList tiles(templ, content);
     for (std::size_t i = 0; i < paths.size() && i < textures.size(); ++i) {
         // A cover that does not load gets no tile: nobody should pick a picture they cannot see.
         if (!textures[i]) continue;
         const engine::Sprite picture = Assets::Script::Utility::Convert_images::CreateSpriteFromTexture(textures[i]);
-        engine::Node* tile = engine::Instantiate(*templ, *content);
+        engine::Node* tile = tiles.Add();
         if (!tile) continue;
-        tile->SetActive(true);
         engine::Image* cover = engine::NodeQuery::Named<engine::Image>(*tile, kCoverImage, FindMode::IncludeHidden);
         if (!cover) continue;
         cover->SetSprite(picture);
@@ -42,11 +43,8 @@ void Render_Book_Covers::RenderCovers() {
             engine::Log::Error("Border image not found in cover images.");
             continue;
         }
-        engine::Button* button = tile->GetComponent<engine::Button>();
-        if (!button) {
-            engine::Log::Error("Render_Book_Covers: the cover tile template has no button.");
-            continue;
-        }
+        engine::Button* button = game::shell::ScreenButton::Find(*tile, "Render_Book_Covers: the cover tile template");
+        if (!button) continue;
         std::vector<ImageRef> images;
         for (engine::Image* image : engine::NodeQuery::InOrder<engine::Image>(*tile, FindMode::IncludeHidden))
             images.emplace_back(image);

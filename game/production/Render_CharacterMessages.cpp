@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 
@@ -16,10 +16,10 @@ void Render_CharacterMessages::GetContractContent(const T& data, const engine::S
     contract_content = contractContent.ContractModel(data);
     if (logo && avatart) logo->SetSprite(avatart);
     const std::string panelName = node() ? node()->name() : "";
-    RoadScreens::SetText(title, panelName);
-    RoadScreens::SetText(characterName, panelName + kCharacterNameTail);
+    game::shell::ScreenText::Set(title, panelName);
+    game::shell::ScreenText::Set(characterName, panelName + kCharacterNameTail);
     // A newly opened offer shows its text and buttons only on request.
-    RoadScreens::SetText(DetailContract, "");
+    game::shell::ScreenText::Set(DetailContract, "");
     for (const auto& group : ContractedGroup)
         if (engine::Node* g = group.get()) g->SetActive(false);
 }
@@ -34,7 +34,7 @@ void Render_CharacterMessages::RenderCharacterMessages(
 }
 
 void Render_CharacterMessages::RenderDetailedContracts() {
-    RoadScreens::SetText(DetailContract, contract_content.second);
+    game::shell::ScreenText::Set(DetailContract, contract_content.second);
     const int k = ContractContent::GetConreactEnumValue(contract_content.first);
     engine::Log::Info(std::to_string(k));
     ComicType& comic = RuleState::Comic();

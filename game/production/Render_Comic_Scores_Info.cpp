@@ -3,16 +3,17 @@
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenPicture.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/RuleState.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Comic_Scores_Info)
 
 void Render_Comic_Scores_Info::RenderComicScoresInfo() {
     const ComicType& comic = RuleState::Comic();
-    RoadScreens::ShowCover(Covers, comic.cover);
-    RoadScreens::SetText(Comic_Name, comic.name);
-    RoadScreens::SetText(Comic_Type, comic.type.name);
-    RoadScreens::SetText(Comic_Theme, comic.theme.name);
-    RoadScreens::SetText(Comic_Vol, std::to_string(comic.vol));
+    game::shell::ScreenPicture::Show(Covers, comic.cover);
+    game::shell::ScreenText::Set(Comic_Name, comic.name);
+    game::shell::ScreenText::Set(Comic_Type, comic.type.name);
+    game::shell::ScreenText::Set(Comic_Theme, comic.theme.name);
+    game::shell::ScreenText::Set(Comic_Vol, std::to_string(comic.vol));
 }

@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/data/Convert_images.h"
-#include "game/data/ResourceManager.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/ScreenPicture.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Cover)
 ENGINE_BUTTON_METHOD(Render_Cover, RenderCover);
@@ -19,9 +18,9 @@ void Render_Cover::RenderCover() {
         engine::Log::Error("Render_Cover: the preview image is missing.");
         return;
     }
-    const auto texture = ResourceManager::Instance().LoadCoverImage(path);
-    if (!texture) return;  // the loader has said which
-    Cover->SetSprite(Assets::Script::Utility::Convert_images::CreateSpriteFromTexture(texture));
+    const engine::Sprite picture = game::shell::ScreenPicture::Load(path);
+    if (!picture) return;  // the loader has said which
+    Cover->SetSprite(picture);
     engine::NodeQuery::Show(PromptText, false);
 }
 

@@ -11,7 +11,8 @@
 #include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RenderSystem.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/state/JsonData.h"
@@ -26,7 +27,7 @@ constexpr int kNothingToOpen = -1;
 }  // namespace
 
 Render_comic_scores::Render_comic_scores()
-    : e_BookScore(RoadScreens::Random()), physicalBookScore(RoadScreens::Random()) {}
+    : e_BookScore(game::shell::ScreenRandom::Get()), physicalBookScore(game::shell::ScreenRandom::Get()) {}
 
 bool Render_comic_scores::RatePhysicalVolume(std::array<double, 3>& stars) {
     ComicType& comic = RuleState::Comic();
@@ -76,7 +77,7 @@ void Render_comic_scores::RenderComicScores() {
     }
     if (OveralRating) OveralRating->SetValue(comic.e_Book.score);
     for (std::size_t k = 0; k < ComicMedia.size(); ++k)
-        RoadScreens::SetText(ComicMedia[k], k < names.size() ? names[k] : "");
+        game::shell::ScreenText::Set(ComicMedia[k], k < names.size() ? names[k] : "");
     ClearStars(Score1);
     ClearStars(Score2);
     ClearStars(Score3);
@@ -108,7 +109,7 @@ std::vector<std::string> Render_comic_scores::RandomCreateComicMedia(const std::
     const std::size_t wanted = std::min<std::size_t>(kNames, distinct.size());
     if (wanted < kNames) engine::Log::Warning("Render_comic_scores: the name table holds fewer than three names.");
     std::vector<std::string> names;
-    engine::Rng& rng = RoadScreens::Random();
+    engine::Rng& rng = game::shell::ScreenRandom::Get();
     // A generator that keeps drawing the same rows gets the table's next
     // names in order rather than drawing for ever.
     for (int tries = 0; names.size() < wanted && tries < 1000; ++tries) {

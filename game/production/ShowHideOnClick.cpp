@@ -5,15 +5,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
+#include "game/shell/ScreenButton.h"
 
 ENGINE_REGISTER_COMPONENT(ShowHideOnClick)
 
 void ShowHideOnClick::Start() {
-    auto* button = node()->GetComponent<engine::Button>();
-    if (!button) {
-        engine::Log::Error("ShowHideOnClick: " + node()->name() + " has no button.");
-        return;
-    }
+    auto* button = game::shell::ScreenButton::Find(*node(), "ShowHideOnClick: " + node()->name());
+    if (!button) return;
     button->AddListener([this] { Switch(); });
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AudioSource.h"
@@ -13,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/production/Render_CharacterMessages.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/RowList.h"
+#include "game/shell/ScreenButton.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/ContractOffers.h"
 #include "game/state/ImageData.h"
 #include "game/state/PublishingHouseData.h"
@@ -50,11 +51,8 @@ void messageApp::RenderMessageList(const T& data, const engine::Sprite& avatar) 
     const char* caption = std::is_same_v<T, Terrace> ? kTerraceCaption : kHouseCaption;
     engine::Node* row = CreateMessageInstance(avatar, caption);
     if (!row) return;
-    auto* button = row->GetComponent<engine::Button>();
-    if (!button) {
-        engine::Log::Error("messageApp: the message row has no button.");
-        return;
-    }
+    auto* button = game::shell::ScreenButton::Find(*row, "messageApp: the message row");
+    if (!button) return;
     auto life = LifeToken();
     button->AddListener([this, life, data, avatar] {
         if (!life.expired()) RenderCharacterMessages(data, avatar);
@@ -80,12 +78,10 @@ engine::Node* messageApp::CreateMessageInstance(const engine::Sprite& avatar, co
         engine::Log::Error("messageApp: the message row template or the message list is missing.");
         return nullptr;
     }
-    engine::Node* row = engine::Instantiate(*templ, *list);
+    engine::Node* row = game::shell::RowList(templ, list).Add(kRowName);
     if (!row) return nullptr;
-    row->SetName(kRowName);
-    row->SetActive(true);
     if (auto* image = engine::NodeQuery::Named<engine::Image>(*row, kAvatar); image && avatar) image->SetSprite(avatar);
-    if (engine::Text* caption = RoadScreens::FirstText(row)) caption->SetText(text);
+    if (engine::Text* caption = game::shell::ScreenText::First(row)) caption->SetText(text);
     return row;
 }
 

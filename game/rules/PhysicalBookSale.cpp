@@ -17,7 +17,7 @@ float OneDecimal(float v) { return static_cast<float>(engine::RoundHalfEvenToInt
 
 }  // namespace
 
-PhysicalBookSale::PhysicalBookSale(engine::Rng& rng) : physicalBookScore(rng) {}
+PhysicalBookSale::PhysicalBookSale(engine::Rng& rng) : portionsTools(rng), physicalBookScore(rng) {}
 
 int PhysicalBookSale::SaleDays(const ComicType& comic) { return std::max(1, comic.scalePairing.costMultiplier / 5); }
 

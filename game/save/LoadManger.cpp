@@ -23,6 +23,7 @@
 #include "game/shell/Rendar_World_Data.h"
 #include "game/shell/Render_Toggle_stamina.h"
 #include "game/shell/RenderMainInterface.h"
+#include "game/shell/ScreenToast.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Timer.h"
@@ -75,8 +76,7 @@ std::string LoadManger::LoadFailedText(const std::string& dataPath) {
 }
 
 void LoadManger::Toast(const std::string& message) {
-    if (Toasts) Toasts->AddMessage(message);
-    else engine::Log::Warning("LoadManger: no toast list for \"" + message + "\".");
+    game::shell::ScreenToast::Show(Toasts.get(), message, "LoadManger");
 }
 
 bool LoadManger::LoadSaveData(const std::string& dataPath) {

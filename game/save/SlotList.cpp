@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/save/AppData.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/save/SlotKeys.h"
 #include "game/save/SlotNames.h"
+#include "game/shell/RowList.h"
 
 namespace Assets::Script::Save {
 
@@ -69,11 +69,10 @@ std::vector<SlotList::Row> SlotList::RenderSaveStrip(engine::Node* strip, engine
         return rows;
     }
     DestroyObject(GetDirectChildrenRectTransformsList(*content));
+    const game::shell::RowList rowList(strip, content);
     for (const auto& file : files) {
-        engine::Node* row = engine::Instantiate(*strip, *content);
+        engine::Node* row = rowList.Add(kRowName);
         if (!row) break;
-        row->SetName(kRowName);
-        row->SetActive(true);
         Row made;
         made.select = engine::NodeQuery::Named<engine::Button>(*row, kSelectButton, FindMode::IncludeHidden);
         made.remove = engine::NodeQuery::Named<engine::Button>(*row, kDeleteButton, FindMode::IncludeHidden);

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "game/shell/ScreenButton.h"
 #include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
 #include "game/state/World_Timer.h"
@@ -27,10 +28,8 @@ void GameTimer::SetPlayerNotice(PlayerNotice notice) { Notice() = std::move(noti
 void GameTimer::Awake() { gameTimer = &TimerManager::Instance(); }
 
 void GameTimer::Start() {
-    if (auto* button = node() ? node()->GetComponent<engine::Button>() : nullptr)
+    if (auto* button = node() ? game::shell::ScreenButton::Find(*node(), "GameTimer: the clock") : nullptr)
         button->AddListener([this] { OnClick(); });
-    else
-        engine::Log::Error("GameTimer: the clock has no Button.");
     gameTimer->RegisterTimer(kTimerName, kTickMs, [this] { Tick(); }, LifeToken());
     FollowTimers();
 }

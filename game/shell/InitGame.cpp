@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/rules/AttributeTools.h"
 #include "game/shell/SceneParts.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/AvatarData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
@@ -38,7 +39,7 @@ GameType InitGame::InitGamer() {
         // The portraits did not load; the player goes on without one.
         engine::Log::Error("InitGame: there is no portrait for the new player.");
     }
-    game.Attributes = Attribute::AttributeTools::CreateAttribute();
+    game.Attributes = Attribute::AttributeTools::CreateAttribute(game::shell::ScreenRandom::Get());
     game.Physical = GamerData::Instance()._observable.Ref<float>(kStartPhysical, "Physical");
     game.characterStatus = CharacterStatus::Rest;
     game.roleWorkStatus = RoleWorkStatus::Leisure;

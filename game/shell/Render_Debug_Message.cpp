@@ -1,9 +1,9 @@
 #include "game/shell/Render_Debug_Message.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/shell/RowList.h"
 #include "game/shell/SceneParts.h"
 
 namespace Assets::Script::Rendering {
@@ -12,9 +12,8 @@ void Render_Debug_Message::RenderDebugMessage(const std::string& text) {
     if (!game::shell::SceneParts::Check("Render_Debug_Message", {{"DebugMessage", static_cast<bool>(DebugMessage)},
                                                                  {"DebugConsole", static_cast<bool>(DebugConsole)}}))
         return;
-    engine::Node* row = engine::Instantiate(*DebugMessage, *DebugConsole);
+    engine::Node* row = game::shell::RowList(DebugMessage.get(), DebugConsole.get()).Add();
     if (!row) return;
-    row->SetActive(true);
     if (auto* label = game::shell::SceneParts::FindText(*row)) label->SetText(text);
 }
 

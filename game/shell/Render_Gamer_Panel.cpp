@@ -4,9 +4,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/data/Convert_images.h"
-#include "game/data/ResourceManager.h"
 #include "game/shell/SceneParts.h"
+#include "game/shell/ScreenPicture.h"
 #include "game/state/GamerData.h"
 
 namespace Assets::Script::Rendering {
@@ -19,8 +18,7 @@ void Render_Gamer_Panel::RebderGamer() {
         return;
     const auto& game = GamerData::Instance().Game;
     // A portrait that does not load (logged by the loader) keeps the card's picture.
-    if (auto texture = ResourceManager::Instance().LoadCoverImage(game.Avatar))
-        AvatartImg->SetSprite(Utility::Convert_images::CreateSpriteFromTexture(texture));
+    game::shell::ScreenPicture::Show(AvatartImg, game.Avatar);
     NameText->SetText(game.Name);
     FansText->SetText(std::to_string(game.Fans));
     for (std::size_t i = 0; i < game.Attributes.size(); ++i)

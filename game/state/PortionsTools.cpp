@@ -15,7 +15,7 @@ const char* const kNoParts = "Number of parts must be greater than zero.";
 std::vector<int> PortionsTools::DistributeValue(int totalValue, int parts) {
     if (parts <= 0) throw std::invalid_argument(kNoParts);
     std::vector<int> result(static_cast<std::size_t>(parts), 0);
-    engine::SystemRng rng;
+    engine::Rng& rng = *rng_;
     engine::Log::Info("Total Value: " + std::to_string(totalValue) + ", Parts: " + std::to_string(parts));
     if (totalValue == 0) {
         engine::Log::Info("Total value is 0, returning all zeros.");
@@ -33,7 +33,7 @@ std::vector<int> PortionsTools::DistributeValue(int totalValue, int parts) {
 }
 
 void PortionsTools::Shuffle(std::vector<int>& list) {
-    engine::SystemRng rng;
+    engine::Rng& rng = *rng_;
     std::size_t n = list.size();
     while (n > 1) {
         auto k = static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)));
@@ -47,7 +47,7 @@ std::vector<float> PortionsTools::DistributeValue(float totalValue, int parts) {
     std::vector<float> result;
     result.reserve(static_cast<std::size_t>(parts));
     for (int r = parts - 1; r > 0; --r) {
-        float v = engine::GlobalRng().RangeF(0.0f, totalValue - static_cast<float>(r) + 1.0f);
+        float v = rng_->RangeF(0.0f, totalValue - static_cast<float>(r) + 1.0f);
         result.push_back(v);
         totalValue -= v;
     }

@@ -23,7 +23,8 @@
 #include "game/production/IsValue_Activation.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/Render_Audit_Region.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/Physical.h"
@@ -50,8 +51,7 @@ protected:
         TimerManager::Instance().StopAllTimers();
         LoadData loader;  // the driver starts from an empty world: tables after it
         loader.Run();
-        RenderComicPanellization::UseRandomSource(&rng_);
-        RoadScreens::UseRandomSource(&rng_);
+        game::shell::ScreenRandom::Use(&rng_);
         KnowledgePointManager::PersistentKnowledgePointInput = 0;
         E_BookScore::maxScoreUpperLimit = 0;
         E_BookScore::minScoreUpperLimit = 0;
@@ -64,8 +64,7 @@ protected:
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
                                  "CharactersRun", "Timer"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
-        RenderComicPanellization::UseRandomSource(nullptr);
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();
     }
 
@@ -100,7 +99,7 @@ protected:
         if (!content || !content->activeInHierarchy()) return texts;
         for (const auto& item : content->children())
             if (item->activeInHierarchy())
-                if (engine::Text* t = RoadScreens::FirstText(item.get())) texts.push_back(t->text());
+                if (engine::Text* t = game::shell::ScreenText::First(item.get())) texts.push_back(t->text());
         return texts;
     }
     bool Toasted(const std::string& text) {
@@ -256,7 +255,7 @@ TEST_F(ComicRoadInHubTest, TheWholeRoadOfOneComic) {
     ASSERT_TRUE(RunUntil([&] { return Queued() == 0; }, 60000, 50));
     EXPECT_GT(Money(), money);
     ASSERT_TRUE(Tooltip()->activeInHierarchy());
-    EXPECT_EQ(RoadScreens::FirstText(Tooltip())->text(), kPaidVol2);
+    EXPECT_EQ(game::shell::ScreenText::First(Tooltip())->text(), kPaidVol2);
     Shot("05_payout_message");
     driver_->advance(4000);
     EXPECT_TRUE(Tooltip()->activeInHierarchy());
@@ -295,7 +294,7 @@ TEST_F(ComicRoadInHubTest, TheWholeRoadOfOneComic) {
     ASSERT_TRUE(RunUntil([&] { return Queued() == 0; }, 60000, 50));
     EXPECT_GT(Money(), paid);
     ASSERT_TRUE(Tooltip()->activeInHierarchy());
-    EXPECT_EQ(RoadScreens::FirstText(Tooltip())->text(), kPaidVol3);
+    EXPECT_EQ(game::shell::ScreenText::First(Tooltip())->text(), kPaidVol3);
     // Dismissed by the player, it goes at once and takes the ended chart with it.
     ASSERT_NO_FATAL_FAILURE(Press("SalesArea/SalesChart/Tooltip/OkButton"));
     EXPECT_FALSE(Tooltip()->activeInHierarchy());

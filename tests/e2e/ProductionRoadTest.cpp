@@ -33,6 +33,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
+#include "game/shell/ScreenRandom.h"
 
 // The phone's message list for the test scene: remembers the offers.
 class ProductionTestBoard : public engine::Component, public ContractOfferBoard {
@@ -67,7 +68,7 @@ protected:
             if (path == "scenes/ProductionTest") return ReadFile(std::string(CC_FIXTURES_DIR) + "/scenes/ProductionTest.json");
             return engine::Resources::Instance().ReadText(path);
         });
-        RenderComicPanellization::UseRandomSource(&rng_);
+        game::shell::ScreenRandom::Use(&rng_);
         KnowledgePointManager::PersistentKnowledgePointInput = 0;
         ASSERT_TRUE(driver_->load("ProductionTest"));
         LoadData loader;
@@ -81,7 +82,7 @@ protected:
         driver_.reset();
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
-        RenderComicPanellization::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
     }
     static void NewGame() {
         testsupport::StartNewGame(50, 100, "阿青", 7);

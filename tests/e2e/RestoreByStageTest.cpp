@@ -24,7 +24,7 @@
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RenderSystem.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/SelectEffortLevel.h"
@@ -48,8 +48,7 @@ constexpr const char* kTimers[] = {"Process", "ComicNumber", "ComicData", "Autom
 class RestoreByStageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RenderComicPanellization::UseRandomSource(&rng_);
-        RoadScreens::UseRandomSource(&rng_);
+        game::shell::ScreenRandom::Use(&rng_);
         KnowledgePointManager::PersistentKnowledgePointInput = 0;
         E_BookScore::maxScoreUpperLimit = 0;
         E_BookScore::minScoreUpperLimit = 0;
@@ -60,8 +59,7 @@ protected:
         ClearTimers();
         driver_.reset();
         engine::AppData::SetRoot({});
-        RenderComicPanellization::UseRandomSource(nullptr);
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();
     }
     static void ClearTimers() {

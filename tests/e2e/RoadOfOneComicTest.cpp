@@ -25,7 +25,8 @@
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/RenderSystem.h"
 #include "game/production/PlatformAuditStarter.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/rules/SettlementRewardSystem.h"
 #include "engine/core/NumberText.h"
 #include "game/rules/E_BookScore.h"
@@ -63,8 +64,7 @@ protected:
             if (path == "scenes/RoadHub") return ReadFixture("RoadHub");
             return engine::Resources::Instance().ReadText(path);
         });
-        RenderComicPanellization::UseRandomSource(&rng_);
-        RoadScreens::UseRandomSource(&rng_);
+        game::shell::ScreenRandom::Use(&rng_);
         KnowledgePointManager::PersistentKnowledgePointInput = 0;
         E_BookScore::maxScoreUpperLimit = 0;
         E_BookScore::minScoreUpperLimit = 0;
@@ -80,8 +80,7 @@ protected:
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
                                  "CharactersRun", "Timer"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
-        RenderComicPanellization::UseRandomSource(nullptr);
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();
     }
     static void NewGame() {
@@ -241,7 +240,7 @@ TEST_F(RoadOfOneComicTest, FromTheFormToTheSettlement) {
     EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold));
     EXPECT_FLOAT_EQ(Money() - moneyBefore, terms.bookPrice * static_cast<float>(sold) * terms.bookDivideInto);
     EXPECT_GT(Money(), moneyBefore);
-    EXPECT_EQ(RoadScreens::FirstText(driver_->find("SalesChart")->FindPath("Tooltip"))->text(),
+    EXPECT_EQ(game::shell::ScreenText::First(driver_->find("SalesChart")->FindPath("Tooltip"))->text(),
               "主人，漫画第2卷销售结束了，开始结算你的资金了");
     EXPECT_TRUE(books.waitingSale.empty());
     EXPECT_FALSE(chart->watching());

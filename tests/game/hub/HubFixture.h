@@ -13,7 +13,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/production/RoadScreens.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/shell/RenderMessage.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
@@ -51,12 +51,12 @@ protected:
         savedTables_ = std::make_unique<Tables>(Tables{JsonData::Instance().Reads, JsonData::Instance().Learns,
                                                        JsonData::Instance().Orders,
                                                        JsonData::Instance().PlayerGamerDatas});
-        RoadScreens::UseRandomSource(&rng);
+        game::shell::ScreenRandom::Use(&rng);
         root = &engine::SceneManager::Root().AddChild("Hub");
         BuildToasts();
     }
     void TearDown() override {
-        RoadScreens::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
         auto& t = JsonData::Instance();
         t.Reads = savedTables_->reads;
         t.Learns = savedTables_->learns;

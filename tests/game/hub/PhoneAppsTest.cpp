@@ -6,7 +6,7 @@
 #include "HubFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/hub/HubRows.h"
+#include "game/hub/HubTints.h"
 #include "game/hub/PlayeGameAPP.h"
 #include "game/hub/Render_Mobile.h"
 #include "game/hub/wallpaper.h"
@@ -130,7 +130,7 @@ TEST_F(PhoneAppsTest, APlainGameGivesStaminaHeldAtAHundredAndTakesNoMoney) {
     EXPECT_EQ(app->gameIndex, -1);
     app->Confirm();  // nothing chosen
     EXPECT_EQ(Stamina(), 65);
-    EXPECT_EQ(Row(2)->GetComponent<engine::Image>()->color, HubRows::kChosenGame) << "the highlight stays";
+    EXPECT_EQ(Row(2)->GetComponent<engine::Image>()->color, game::hub::HubTints::kChosenGame) << "the highlight stays";
     EXPECT_EQ(Row(0)->GetComponent<engine::Image>()->color, engine::Color::White());
 }
 

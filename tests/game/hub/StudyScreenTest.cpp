@@ -7,7 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/hub/HubRows.h"
+#include "game/hub/HubMessages.h"
+#include "game/hub/HubTints.h"
 #include "game/hub/Rendar_Study_area.h"
 
 namespace {
@@ -287,7 +288,7 @@ TEST_F(StudyScreenTest, EachTabKeepsItsOwnChoice) {
     screen->OnClickRead_Ordinary();
     EXPECT_EQ(Attribute(1), 52);
     // The chosen row is marked in its own list.
-    EXPECT_EQ(Rows(1)[0]->GetComponent<engine::Image>()->color, HubRows::kChosenStudy);
+    EXPECT_EQ(Rows(1)[0]->GetComponent<engine::Image>()->color, game::hub::HubTints::kChosenStudy);
 }
 
 TEST_F(StudyScreenTest, HidingTheScreenDuringTheWaitEndsThatRequest) {
@@ -330,7 +331,7 @@ TEST_F(StudyScreenTest, ReopenedWhileTheOldAdLoadsTheNewRowPlaysItsOwnVideo) {
         screen->OnClickRead_Double();
         EXPECT_FALSE(log.Contains("广告请求进行中"));
         Advance(1500);
-        EXPECT_NE(LastToast(), HubRows::kAdFailed) << "the new video plays";
+        EXPECT_NE(LastToast(), game::hub::HubMessages::kAdFailed) << "the new video plays";
         Advance(1500);
         EXPECT_EQ(LastToast(), "恭喜，<color=#ffff00>知识点</color>增加了<color=#ff0000>6</color>");
         Advance(6000);  // anything the old ad might still say

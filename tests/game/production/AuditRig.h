@@ -5,7 +5,6 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/scene/Node.h"
-#include "game/production/RoadScreens.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Timer.h"
@@ -19,7 +18,6 @@ class RoadScreensFixture : public ProductionFixture {
 protected:
     void SetUp() override {
         ProductionFixture::SetUp();
-        RoadScreens::UseRandomSource(&rng_);
         auto& t = JsonData::Instance();
         savedPositive_ = t.ReviewComments_PositiveReviews;
         savedNeutral_ = t.ReviewComments_NeutralEvaluation;
@@ -40,7 +38,6 @@ protected:
         for (const char* name : {"ProgressBar", "CharactersRun"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         Queue().clear();
-        RoadScreens::UseRandomSource(nullptr);
         auto& t = JsonData::Instance();
         t.ReviewComments_PositiveReviews = savedPositive_;
         t.ReviewComments_NeutralEvaluation = savedNeutral_;

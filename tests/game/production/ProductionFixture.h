@@ -20,6 +20,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
+#include "game/shell/ScreenRandom.h"
 
 // A fresh player (speed 50, stamina 100, at work), purse, comic and small
 // tables, on a manual clock whose timers the test runs itself.
@@ -47,7 +48,7 @@ protected:
         t.ManifestationsMappingTables = {{0, "黑白线稿"}, {1, "全彩条漫"}};
         t.ScaleMappingTables = {{0, "短篇"}, {1, "中篇"}};
         t.forbiddenWords = JsonData::ForbiddenWords{{"暴力", "Bad"}};
-        RenderComicPanellization::UseRandomSource(&rng_);
+        game::shell::ScreenRandom::Use(&rng_);
         watchers_ = Watchers();
         timers_ = engine::TimerService::Instance().Count();
         // The hub hangs under a holder so it can be destroyed like any scene
@@ -66,7 +67,7 @@ protected:
         for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         EXPECT_EQ(engine::TimerService::Instance().Count(), timers_) << "a timer outlived the test";
-        RenderComicPanellization::UseRandomSource(nullptr);
+        game::shell::ScreenRandom::Use(nullptr);
         auto& t = JsonData::Instance();
         t.forbiddenWords = *saved_;
         t.TypesMappingTables = savedTypes_;

@@ -104,7 +104,7 @@ TEST_F(PhysicalBookSaleTest, ASaleLongerThanTheChartStartsAFreshRowOfFiveDays) {
     PhysicalBookSale::WaitQueue(Books(), Signed(40, 80));  // eight days
     Hours(24 * 5 - 1);
     EXPECT_EQ(sale.day(), 4);
-    EXPECT_GT(sale.shownSales()[4], 0);
+    EXPECT_GT(Books().saleDatas[4], 0);  // the fifth day is drawn and on sale
     Hours(1);
     EXPECT_EQ(sale.day(), 5);
     EXPECT_EQ(sale.shownSales(), (std::array<double, 5>{}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/state/DisplacementTools.h"
 #include "game/state/MoneyTools.h"
 #include "game/state/PortionsTools.h"
@@ -44,6 +45,17 @@ TEST(PortionsTools, DistributesWholeNumbersExactly) {
     EXPECT_EQ(zeros, std::vector<int>(24, 0));
     EXPECT_TRUE(log.Contains("Total value is 0, returning all zeros."));
     EXPECT_TRUE(log.Contains("Total Value: 0, Parts: 24"));
+}
+
+// Its draws come from the generator it is given: scripted, the spread is
+// known (units to part 1, then the shuffle's low-end swaps bring it to 0).
+TEST(PortionsTools, DrawsFromTheGeneratorItIsGiven) {
+    engine::ScriptedRng rng{1, 1, 1};
+    PortionsTools tools(rng);
+    EXPECT_EQ(tools.DistributeValue(3, 4), (std::vector<int>{3, 0, 0, 0}));
+    engine::ScriptedRng halves{0.5};
+    PortionsTools floats(halves);
+    EXPECT_EQ(floats.DistributeValue(10.0f, 2), (std::vector<float>{5.0f, 5.0f}));
 }
 
 TEST(PortionsTools, RefusesNoParts) {
