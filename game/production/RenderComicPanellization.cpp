@@ -10,7 +10,6 @@
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/PhoneAlert.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/rules/PublicshingHouseCreate.h"
 #include "game/rules/RuleState.h"
 #include "game/time/TimerManager.h"
 
@@ -35,20 +34,16 @@ void SetText(const engine::ComponentRef<engine::Text>& label, const std::string&
     if (label) label->SetText(text);
 }
 
-float StaminaNow() {
-    const auto& stamina = RuleState::Player().Physical;
-    return stamina ? stamina->Value() : 0.0f;
-}
-
 }  // namespace
 
 void RenderComicPanellization::UseRandomSource(engine::Rng* rng) { RandomOverride() = rng; }
 
 RenderComicPanellization::RenderComicPanellization()
     : gameTimer(&TimerManager::Instance()),
-      physical(*gameTimer),
-      audienceCountingSystem(RandomSource()),
-      e_BookScore(RandomSource()) {}
+      production_(RandomSource(), *gameTimer, [life = LifeToken()](std::function<void()> work) {
+          // Work a timer handed over before the panel went away finds nobody to do it.
+          engine::ExecuteOnMainThread(std::move(work), life);
+      }) {}
 
 void RenderComicPanellization::OnDestroy() {
     gameTimer->UnregisterTimer(kProcessTimer);
@@ -95,58 +90,27 @@ void RenderComicPanellization::RenderInit() {
     label->SetText(kStageConceive);
     ring->SetValue(0);
     QuietPhone();
-    CreateOutline(ring, label);
+    CreateOutline();
     RuleState::Player().characterStatus = CharacterStatus::Job;
 }
 
-void RenderComicPanellization::CreateOutline(engine::RingChart*, engine::Text*) {
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kProcessTimer, kProcessMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { OutlineTick(); }, life);
-    });
+void RenderComicPanellization::CreateOutline() {
+    production_.StartOutline([this](const Production::WorkTick& tick) { DrawOutlineTick(tick); });
 }
 
 void RenderComicPanellization::RestCreateCreateOutline(const std::string& start) {
     if (engine::Text* label = StageLabel()) label->SetText(start);
-    CreateOutline(Ring(), StageLabel());
+    CreateOutline();
     gameTimer->StopTimer(kProcessTimer);
 }
 
-ComicType* RenderComicPanellization::WorkStep() const {
-    const auto& player = RuleState::Player();
-    if (player.characterStatus != CharacterStatus::Job) return nullptr;
-    if (player.Attributes.size() < 5) {
-        engine::Log::Error("RenderComicPanellization: the player has no speed attribute.");
-        return nullptr;
-    }
-    ComicType& comic = RuleState::Comic();
-    comic.Progress += static_cast<float>(player.Attributes[4].value / 10);
-    return &comic;
+void RenderComicPanellization::DrawOutlineTick(const Production::WorkTick& tick) {
+    RenderProcessProgress(tick, Ring(), StageLabel());
 }
 
-void RenderComicPanellization::OutlineTick() {
-    ComicType* comic = WorkStep();
-    if (!comic) return;
-    RenderProcessProgress(comic->Progress, Ring(), StageLabel(), [this] { OutlineFinish(); });
-    physical.DecreasedStamina();
-    if (StaminaNow() == Physical::kWorkFloor) {
-        gameTimer->StopTimer(kProcessTimer);
-        physical.PhysicalRecovery();
-        auto life = LifeToken();
-        physical.AutomaticRecovery([this, life] {
-            engine::ExecuteOnMainThread([this] { gameTimer->StartTimer(kProcessTimer); }, life);
-        });
-    }
-}
-
-void RenderComicPanellization::OutlineFinish() {
-    gameTimer->StopTimer(kProcessTimer);
-    gameTimer->UnregisterTimer(kProcessTimer);
-}
-
-void RenderComicPanellization::RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label,
-                                                     const FinishAction& finish) {
-    if (engine::TruncateToInt(progress) < 100) {
+void RenderComicPanellization::RenderProcessProgress(const Production::WorkTick& tick, engine::RingChart* ring,
+                                                     engine::Text* label) {
+    if (tick.piece == Production::PieceEnd::Working) {
         if (ring && label) {
             const float shown = ring->Value();
             if (shown >= 66)
@@ -154,18 +118,14 @@ void RenderComicPanellization::RenderProcessProgress(float progress, engine::Rin
             else if (shown >= 33)
                 label->SetText(kStageDraw);
         }
-        if (ring) ring->SetValue(progress);
+        if (ring) ring->SetValue(tick.progress);
         return;
     }
     if (label) label->SetText(kStagePublish);
-    ComicType& comic = RuleState::Comic();
-    if (comic.worldInput > 0) {
-        comic.worldInput += 1;
-    } else {
+    if (tick.piece == Production::PieceEnd::AskInvestment) {
         engine::NodeQuery::Show(ComicProcess, true);
         engine::NodeQuery::Show(ComicKnowledgePointsInput, true);
     }
-    if (finish) finish();
     if (ring) ring->SetValue(100);
 }
 
@@ -173,7 +133,7 @@ void RenderComicPanellization::RenderComicPanel() {
     serialRing_ = Ring();
     serialLabel_ = StageLabel();
     ComicType& comic = RuleState::Comic();
-    comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
+    production_.OpenSerial(comic);
     SetText(numberViewers, std::to_string(comic.e_Book.basicAudience));
     if (serialLabel_) serialLabel_->SetText(kStageConceive);
     RegisterSerialTimers();
@@ -186,66 +146,23 @@ void RenderComicPanellization::ResumeSerial() {
 }
 
 void RenderComicPanellization::RegisterSerialTimers() {
-    auto life = LifeToken();
-    gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { AudienceTick(); }, life);
-    });
-    gameTimer->RegisterTimer(kComicDataTimer, kSerialMs, [this, life] {
-        engine::ExecuteOnMainThread([this] { SerialTick(); }, life);
-    });
+    production_.StartSerial([this](const Production::WorkTick& tick) { DrawSerialTick(tick); },
+                            [this](int change) {
+                                RenderComicNumber(change);
+                                IsEndComic();  // the end marks follow the drifting score
+                            });
 }
 
-void RenderComicPanellization::AudienceTick() {
-    ComicType& comic = RuleState::Comic();
-    auto& book = comic.e_Book;
-    const int change = audienceCountingSystem.AddAudienceCounting(book.terrace.Character, book.score);
-    book.score = e_BookScore.IncreaseAndDecrease();
-    book.numberViewers = AudienceCountingSystem::AddSaturated(book.numberViewers, change);
-    if (comic.agency.isE_bookAgency)
-        book.numberSubscribers = AudienceCountingSystem::AddSaturated(
-            book.numberSubscribers, audienceCountingSystem.ResubscriptionReat(book.score, change));
-    auto& player = RuleState::Player();
-    player.Fans = AudienceCountingSystem::AddSaturated(player.Fans, audienceCountingSystem.PowderTransferRate(book.score, change));
-    RenderComicNumber(change);
-    IsEndComic();  // the end marks follow the drifting score
-}
-
-void RenderComicPanellization::SerialTick() {
-    ComicType* comic = WorkStep();
-    if (!comic) return;
-    engine::Console::WriteLine("ComicData.Instance.currentComic.Progress：" + engine::NumberText::Float(comic->Progress));
-    RenderProcessProgress(comic->Progress, serialRing_.get(), serialLabel_.get(), [this] { ChapterEnd(); });
-    physical.DecreasedStamina();
+void RenderComicPanellization::DrawSerialTick(const Production::WorkTick& tick) {
+    RenderProcessProgress(tick, serialRing_.get(), serialLabel_.get());
+    DrawChapterEnd(tick.chapter);
     RenderComicData();
-    if (StaminaNow() <= Physical::kWorkFloor) {
-        RuleState::Player().characterStatus = CharacterStatus::Rest;
-        gameTimer->StopTimer(kComicDataTimer);
-        auto life = LifeToken();
-        physical.AutomaticRecovery([this, life] {
-            engine::ExecuteOnMainThread([this] {
-                RuleState::Player().characterStatus = CharacterStatus::Job;
-                // Ended early by the work switch while the clock stands, the
-                // serial waits for the clock like every other timer.
-                if (gameTimer->AllTimersStarted()) gameTimer->StartTimer(kComicDataTimer);
-            }, life);
-        });
-    }
 }
 
-void RenderComicPanellization::ChapterEnd() {
-    ComicType& comic = RuleState::Comic();
-    comic.word += 1;
-    comic.Progress = 0;
-    if (comic.word == kPlatformOfferChapter) PlatformSingn_up();
-    if (comic.agency.isE_bookAgency) {
-        comic.e_Book.numberSubscribers = audienceCountingSystem.ResubscriptionInit(comic.e_Book.score);
-        engine::NodeQuery::Show(numberSubscriber, true);
-    }
-    if (comic.word == comic.scalePairing.costMultiplier) {
-        comic.word = 1;
-        comic.vol += 1;
-    }
-    if (comic.vol > 1 && comic.word == 1 && !comic.agency.isSigningPhysicalBookAgency) EntityContracting();
+void RenderComicPanellization::DrawChapterEnd(const Production::ChapterEnd& end) {
+    if (end.platformOffer) PlatformSingn_up();
+    if (end.subscribersOpened) engine::NodeQuery::Show(numberSubscriber, true);
+    if (end.publisherOffer) EntityContracting(*end.publisherOffer);
 }
 
 void RenderComicPanellization::RenderComicData() {
@@ -299,12 +216,9 @@ void RenderComicPanellization::PlatformSingn_up() {
     if (ContractOfferBoard* board = OfferBoard()) board->RenderTerraceMessageList(RuleState::Comic().e_Book.terrace);
 }
 
-void RenderComicPanellization::EntityContracting() {
+void RenderComicPanellization::EntityContracting(
+    const Assets::Script::Publishing_house::PublishingHouseType& house) {
     AlertPhone();
-    ComicType& comic = RuleState::Comic();
-    PublicshingHouseCreate create(RandomSource());
-    const auto house = create.PublishingHouseMapping(comic.e_Book.score);
-    comic.signingPhysicalComicBook.publishingHouse = house;
     if (ContractOfferBoard* board = OfferBoard()) board->RenderPublishingHouseMessageList(house);
 }
 

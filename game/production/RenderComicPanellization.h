@@ -12,31 +12,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RingChart.h"
 #include "engine/ui/Text.h"
-#include "game/rules/AudienceCountingSystem.h"
-#include "game/rules/E_BookScore.h"
-#include "game/rules/Physical.h"
+#include "game/rules/ComicProduction.h"
 
 class TimerManager;
 class ContractOfferBoard;
 struct ComicType;
 
-// The production panel: drives the comic in production from its outline
-// through its chapters to its end. It owns the timers "Process" (outline),
-// "ComicNumber" (audience) and "ComicData" (chapters).
+// The production panel: draws the comic in production from its outline
+// through its chapters to its end, as its production model ticks.
 class RenderComicPanellization : public engine::Component {
 public:
-    static constexpr const char* kProcessTimer = "Process";
-    static constexpr const char* kComicNumberTimer = "ComicNumber";
-    static constexpr const char* kComicDataTimer = "ComicData";
-    static constexpr int kProcessMs = 500;
-    static constexpr int kSerialMs = 300;
+    using Production = game::rules::ComicProduction;
+    static constexpr const char* kProcessTimer = Production::kProcessTimer;
+    static constexpr const char* kComicNumberTimer = Production::kComicNumberTimer;
+    static constexpr const char* kComicDataTimer = Production::kComicDataTimer;
     static constexpr const char* kStageLabel = "状态";
     static constexpr const char* kStageConceive = "构思中";
     static constexpr const char* kStageDraw = "绘画中";
     static constexpr const char* kStageEdit = "编辑中";
     static constexpr const char* kStagePublish = "发布中";
     static constexpr const char* kNone = "暂无";
-    static constexpr int kPlatformOfferChapter = 15;
     static constexpr const char* kMissingParts = "RenderComicPanellization: one or more required parts are not assigned.";
 
     engine::ComponentRef<engine::Text> name;
@@ -110,33 +105,24 @@ public:
     engine::Text* SubscriberLabel() const;
 
 private:
-    using FinishAction = std::function<void()>;
-
-    void CreateOutline(engine::RingChart* ring, engine::Text* label);
-    void OutlineTick();
-    void SerialTick();
-    void AudienceTick();
-    void OutlineFinish();
-    void ChapterEnd();
-    void RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label, const FinishAction& finish);
+    void CreateOutline();
+    void DrawOutlineTick(const Production::WorkTick& tick);
+    void DrawSerialTick(const Production::WorkTick& tick);
+    void DrawChapterEnd(const Production::ChapterEnd& end);
+    void RenderProcessProgress(const Production::WorkTick& tick, engine::RingChart* ring, engine::Text* label);
     void RenderComicData();
     void RegisterSerialTimers();
     void RenderComicNumber(int numberViewersChange);
     void PlatformSingn_up();
-    void EntityContracting();
+    void EntityContracting(const Assets::Script::Publishing_house::PublishingHouseType& house);
     void AlertPhone();
     // The dot, ring and shake stop once no offer waits on the phone.
     void QuietPhone();
     ContractOfferBoard* OfferBoard() const;
     bool IsEndComic();
-    // One work tick's progress (speed / 10) on the comic, which it returns;
-    // null when the player is not at work or has no speed (logged).
-    ComicType* WorkStep() const;
 
     TimerManager* gameTimer;
-    Physical physical;
-    AudienceCountingSystem audienceCountingSystem;
-    E_BookScore e_BookScore;
+    Production production_;
     engine::ComponentRef<engine::RingChart> serialRing_;
     engine::ComponentRef<engine::Text> serialLabel_;
 };
