@@ -9,6 +9,7 @@
 #include "game/state/ComicType.h"
 #include "game/state/GameType.h"
 #include "game/state/PublishingHouseType.h"
+#include "game/time/GameTimers.h"
 
 class TimerManager;
 
@@ -21,9 +22,9 @@ namespace game::rules {
 // no screen: each tick reports what changed to the one who draws it.
 class ComicProduction {
 public:
-    static constexpr const char* kProcessTimer = "Process";
-    static constexpr const char* kComicNumberTimer = "ComicNumber";
-    static constexpr const char* kComicDataTimer = "ComicData";
+    static constexpr const char* kProcessTimer = game::time::kProcessTimer;
+    static constexpr const char* kComicNumberTimer = game::time::kComicNumberTimer;
+    static constexpr const char* kComicDataTimer = game::time::kComicDataTimer;
     static constexpr const char* kTimers[] = {kProcessTimer, kComicNumberTimer, kComicDataTimer};
     static constexpr int kProcessMs = 500;
     static constexpr int kSerialMs = 300;

@@ -28,18 +28,13 @@
 #include "game/state/World_Timer.h"
 #include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 
 namespace Assets::Script::Save {
 
 namespace {
 
 using Panel = ::RenderComicPanellization;
-
-// Every timer of a running game that belongs to its comic: the production
-// panel's, the audit's and the stamina recovery's.
-constexpr const char* kGameTimers[] = {Panel::kProcessTimer,       Panel::kComicNumberTimer,
-                                       Panel::kComicDataTimer,     Render_Audit_Region::kProgressTimer,
-                                       Render_Audit_Region::kRunTimer, Physical::kRecoveryTimer};
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);
@@ -96,7 +91,7 @@ bool LoadManger::LoadSaveData(const std::string& dataPath) {
 
 void LoadManger::StopRunningGame() {
     // Nothing of the old game may tick into the restored one.
-    for (const char* name : kGameTimers) {
+    for (const char* name : game::time::kComicTimers) {
         if (!timerManager->IsTimerExist(name)) continue;
         timerManager->StopTimer(name);
         timerManager->UnregisterTimer(name);

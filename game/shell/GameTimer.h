@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Physical.h"
+#include "game/time/GameTimers.h"
 
 class TimerManager;
 
@@ -20,7 +21,7 @@ class GameTimer : public engine::Component {
 public:
     using TimeSpan = std::chrono::seconds;
 
-    static constexpr const char* kTimerName = "Timer";
+    static constexpr const char* kTimerName = game::time::kClockTimer;
     static constexpr int kTickMs = 300;
 
     engine::ComponentRef<engine::Text> Time_Text;
