@@ -9,6 +9,8 @@
 #include "engine/scene/Node.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/PhoneAlert.h"
+#include "game/production/Render_Comic_Knowledge_Point_Panel.h"
+#include "game/production/Render_Knowledge_points_input.h"
 #include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 #include "game/time/TimerManager.h"
@@ -104,6 +106,15 @@ void RenderComicPanellization::RestCreateCreateOutline(const std::string& start)
     gameTimer->StopTimer(kProcessTimer);
 }
 
+void RenderComicPanellization::ResumeOutline() {
+    engine::Text* stage = StageLabel();
+    RestCreateCreateOutline(stage ? stage->text() : std::string(kStageConceive));
+}
+
+const char* RenderComicPanellization::StageFor(float shown) {
+    return shown >= kEditFrom ? kStageEdit : shown >= kDrawFrom ? kStageDraw : kStageConceive;
+}
+
 void RenderComicPanellization::DrawOutlineTick(const Production::WorkTick& tick) {
     RenderProcessProgress(tick, Ring(), StageLabel());
 }
@@ -113,10 +124,7 @@ void RenderComicPanellization::RenderProcessProgress(const Production::WorkTick&
     if (tick.piece == Production::PieceEnd::Working) {
         if (ring && label) {
             const float shown = ring->Value();
-            if (shown >= 66)
-                label->SetText(kStageEdit);
-            else if (shown >= 33)
-                label->SetText(kStageDraw);
+            if (shown >= kDrawFrom) label->SetText(StageFor(shown));
         }
         if (ring) ring->SetValue(tick.progress);
         return;
@@ -234,10 +242,60 @@ bool RenderComicPanellization::IsEndComic() {
 }
 
 void RenderComicPanellization::ShowRestored() {
+    if (RuleState::Comic().name.empty()) {
+        // The last game's knowledge-point panel, picker or settlement go with it.
+        ShowStep(RestoredStep::None);
+        return;
+    }
+    DrawRestoredComic();
+}
+
+void RenderComicPanellization::DrawRestoredComic() {
+    const ComicType& comic = RuleState::Comic();
+    const auto& book = comic.e_Book;
+    SetText(name, comic.name);
+    SetText(type, comic.type.name);
+    SetText(theme, comic.theme.name);
+    RenderComicData();
+    SetText(numberViewers, book.numberViewers != 0 ? std::to_string(book.numberViewers) : std::string(kNone));
+    engine::NodeQuery::Show(numberSubscriber, book.numberViewers != 0);
+    if (book.numberViewers != 0)
+        if (engine::Text* subscribers = SubscriberLabel()) subscribers->SetText(std::to_string(book.numberSubscribers));
+
+    float shown = comic.Progress;
+    if (engine::RingChart* ring = Ring()) {
+        ring->SetValue(comic.Progress);
+        shown = ring->Value();
+    }
+    const bool pieceDone = shown >= Production::kPieceDone;
     IsEndComic();
     engine::NodeQuery::Show(EndComicRegion, false);
     engine::NodeQuery::Show(ConditionComicRegion, false);
     engine::NodeQuery::Show(Drawers, false);
+    ShowStep(StepOf(comic, shown));
+    if (engine::Text* stage = StageLabel()) stage->SetText(pieceDone ? kStagePublish : StageFor(shown));
+    if (pieceDone)
+        if (engine::Node* input = ComicKnowledgePointsInput.get())
+            if (auto* title = input->GetComponent<Render_Comic_Knowledge_Point_Panel>()) title->ShowRestored();
+    SetText(score, book.score != 0 ? engine::NumberText::F1(book.score) + "%" : std::string(kNone));
+}
+
+RenderComicPanellization::RestoredStep RenderComicPanellization::StepOf(const ComicType& comic, float shownProgress) {
+    // Only an outline that has not been published yet waits at a piece's end:
+    // for its investment, or, the investment paid, for its platform.
+    if (shownProgress < Production::kPieceDone || comic.e_Book.score != 0 ||
+        comic.comicStart != ComicStart::TreatPublish)
+        return RestoredStep::None;
+    return comic.KnowledgePoints > 0 ? RestoredStep::Platform : RestoredStep::Investment;
+}
+
+void RenderComicPanellization::ShowStep(RestoredStep step) {
+    engine::Node* input = ComicKnowledgePointsInput.get();
+    auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
+    engine::NodeQuery::Show(ComicProcess, step != RestoredStep::None);
+    engine::NodeQuery::Show(ComicKnowledgePointsInput, step == RestoredStep::Investment);
+    if (investment) investment->ShowRestored(step == RestoredStep::Platform ? Render_Knowledge_points_input::Picker::Open
+                                                                            : Render_Knowledge_points_input::Picker::Closed);
 }
 
 void RenderComicPanellization::RenderEndComic() {

@@ -32,6 +32,9 @@ public:
     static constexpr const char* kStageEdit = "编辑中";
     static constexpr const char* kStagePublish = "发布中";
     static constexpr const char* kNone = "暂无";
+    // The stage label follows the ring: drawing from a third, editing from two.
+    static constexpr float kDrawFrom = 33;
+    static constexpr float kEditFrom = 66;
     static constexpr const char* kMissingParts = "RenderComicPanellization: one or more required parts are not assigned.";
 
     engine::ComponentRef<engine::Text> name;
@@ -88,10 +91,14 @@ public:
     void ResumeSerial();
     // Registers the outline timer, stopped, with the stage label at `start`.
     void RestCreateCreateOutline(const std::string& start);
+    // A restored outline goes on, stopped, under the stage its label shows.
+    void ResumeOutline();
     // The end button.
     void RenderEndComic();
-    // After a restore: the end marks follow the restored comic and the end
-    // screens of the game left behind close.
+    // After a restore: draws the restored comic in production (its labels,
+    // ring, stage and the investment or platform step a finished outline
+    // waits at); the end marks follow it and the end screens of the game left
+    // behind close. With no comic in production the last game's steps close.
     void ShowRestored();
     // After a restore: the offers of the game left behind go, and with them
     // the phone's red dot, ring and shake.
@@ -105,6 +112,13 @@ public:
     engine::Text* SubscriberLabel() const;
 
 private:
+    // Where a restored comic's production stands at a piece's end.
+    enum class RestoredStep { None, Investment, Platform };
+    static RestoredStep StepOf(const ComicType& comic, float shownProgress);
+    void ShowStep(RestoredStep step);
+    void DrawRestoredComic();
+    // The stage label for what the ring shows.
+    static const char* StageFor(float shownProgress);
     void CreateOutline();
     void DrawOutlineTick(const Production::WorkTick& tick);
     void DrawSerialTick(const Production::WorkTick& tick);

@@ -9,8 +9,6 @@
 #include "engine/scene/NodeQuery.h"
 #include "game/production/RenderSystem.h"
 #include "game/production/Render_Audit_Region.h"
-#include "game/production/Render_Comic_Knowledge_Point_Panel.h"
-#include "game/production/Render_Knowledge_points_input.h"
 #include "game/production/ReaderFeed.h"
 #include "game/rules/SelectEffortLevel.h"
 #include "game/rules/E_BookScore.h"
@@ -35,14 +33,6 @@ namespace Assets::Script::Save {
 namespace {
 
 using Panel = ::RenderComicPanellization;
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetText(const engine::ComponentRef<engine::Text>& label, const std::string& text) { SetText(label.get(), text); }
-
-std::string Counter(int value, const char* unit) { return "第" + std::to_string(value) + unit; }
 
 }  // namespace
 
@@ -113,88 +103,27 @@ void LoadManger::RedrawHud() {
 }
 
 void LoadManger::LoadComicPanel() {
-    const bool inProduction = !RuleState::Comic().name.empty();
+    const ComicType& comic = RuleState::Comic();
+    const bool inProduction = !comic.name.empty();
     engine::NodeRef none = ComicPanel.size() > 0 ? ComicPanel[0] : engine::NodeRef();
     engine::NodeRef production = ComicPanel.size() > 1 ? ComicPanel[1] : engine::NodeRef();
     engine::NodeQuery::Show(none, !inProduction);
     engine::NodeQuery::Show(production, inProduction);
     engine::NodeQuery::Show(AbandonPit, inProduction);
     Panel* panel = RenderComicPanellization.get();
-    if (!inProduction) {
-        // The last game's knowledge-point panel, picker or settlement go with it.
-        ShowStep(panel, Step::None);
-    } else if (!panel) {
+    if (inProduction && !panel) {
         engine::Log::Error("LoadManger: the production panel is missing; the restored comic is not shown.");
-    } else {
-        DrawComic(*panel);
-        ExecuteOnMainThread([this] {
-            if (RenderComicPanellization) RestartProduction(*RenderComicPanellization);
-        });
+    } else if (panel) {
+        // A serial with readers drifts within its score window again.
+        if (inProduction && comic.e_Book.numberViewers != 0) E_BookScore().UpdateE_BookScore();
+        panel->ShowRestored();
+        if (inProduction)
+            ExecuteOnMainThread([this] {
+                if (RenderComicPanellization) RestartProduction(*RenderComicPanellization);
+            });
     }
     if (auto* feed = engine::SceneManager::FindComponent<ReaderFeed>()) feed->ShowRestored();
     DrawSales();
-}
-
-LoadManger::Step LoadManger::StepOf(const ComicType& comic, float shownProgress) {
-    // Only an outline that has not been published yet waits at a piece's end:
-    // for its investment, or, the investment paid, for its platform.
-    if (shownProgress < 100 || comic.e_Book.score != 0 || comic.comicStart != ComicStart::TreatPublish)
-        return Step::None;
-    return comic.KnowledgePoints > 0 ? Step::Platform : Step::Investment;
-}
-
-void LoadManger::ShowStep(Panel* panel, Step step) {
-    engine::Node* input = ComicKnowledgePointsInput.get();
-    auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
-    engine::NodeRef platforms = investment ? investment->PlatformPanel : engine::NodeRef();
-    if (panel) engine::NodeQuery::Show(panel->ComicProcess, step != Step::None);
-    engine::NodeQuery::Show(ComicKnowledgePointsInput, step == Step::Investment);
-    // Hidden first, so a picker already open lists afresh for the restored comic.
-    engine::NodeQuery::Show(platforms, false);
-    engine::NodeQuery::Show(platforms, step == Step::Platform);
-}
-
-void LoadManger::DrawComic(Panel& panel) {
-    const ComicType& comic = RuleState::Comic();
-    const auto& book = comic.e_Book;
-    SetText(panel.name, comic.name);
-    SetText(panel.type, comic.type.name);
-    SetText(panel.theme, comic.theme.name);
-    SetText(panel.vol, Counter(comic.vol, "卷"));
-    SetText(panel.word, Counter(comic.word, "章"));
-    if (book.numberViewers != 0) {
-        SetText(panel.numberViewers, std::to_string(book.numberViewers));
-        E_BookScore().UpdateE_BookScore();
-    } else {
-        SetText(panel.numberViewers, Panel::kNone);
-    }
-    engine::NodeQuery::Show(panel.numberSubscriber, book.numberViewers != 0);
-    if (book.numberViewers != 0) SetText(panel.SubscriberLabel(), std::to_string(book.numberSubscribers));
-
-    engine::Text* stage = panel.StageLabel();
-    float shown = comic.Progress;
-    if (engine::RingChart* ring = panel.Ring()) {
-        ring->SetValue(comic.Progress);
-        shown = ring->Value();
-    }
-    const bool pieceDone = shown >= 100;
-    panel.ShowRestored();
-    ShowStep(&panel, StepOf(comic, shown));
-    if (pieceDone) {
-        SetText(stage, Panel::kStagePublish);
-        if (engine::Node* input = ComicKnowledgePointsInput.get())
-            if (auto* title = input->GetComponent<Render_Comic_Knowledge_Point_Panel>())
-                SetText(title->ComicName, comic.name);
-    } else {
-        SetText(stage, shown >= 66 ? Panel::kStageEdit : shown >= 33 ? Panel::kStageDraw : kStageConceive);
-    }
-
-    if (const auto& stamina = RuleState::Player().Physical) {
-        if (StaminaBar) StaminaBar->SetFillAmount(stamina->Value() / 100);
-        SetText(StaminaValue, engine::NumberText::Float(stamina->Value()) + "%");
-    }
-    if (const auto& clock = World_Timer::Instance().Timer) SetText(Timer, clock->Value());
-    SetText(panel.score, book.score != 0 ? engine::NumberText::F1(book.score) + "%" : Panel::kNone);
 }
 
 void LoadManger::RestartProduction(Panel& panel) {
@@ -208,10 +137,9 @@ void LoadManger::RestartProduction(Panel& panel) {
             panel.ResumeSerial();
         timerManager->StopTimer(Panel::kComicNumberTimer);
         timerManager->StopTimer(Panel::kComicDataTimer);
-    } else if (engine::TruncateToInt(comic.Progress) < 100) {
+    } else if (engine::TruncateToInt(comic.Progress) < game::rules::ComicProduction::kPieceDone) {
         // A finished outline waits for its investment or platform, not for work.
-        engine::Text* stage = panel.StageLabel();
-        panel.RestCreateCreateOutline(stage ? stage->text() : std::string(kStageConceive));
+        panel.ResumeOutline();
     }
     // Restored under a running clock, the comic runs with it.
     if (!timerManager->AllTimersStarted()) return;

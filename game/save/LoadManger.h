@@ -24,7 +24,6 @@ namespace Assets::Script::Save {
 // does not read changes nothing and the player gets a toast naming it.
 class LoadManger : public Rendering::SlotLoader {
 public:
-    static constexpr const char* kStageConceive = "构思中";
     static constexpr const char* kLoadFailed = "存档「{0}」无法读取，当前游戏保持不变";
 
     std::vector<engine::NodeRef> ComicPanel;  // [0] no comic in production, [1] the production panel
@@ -64,13 +63,8 @@ public:
     void Toast(const std::string& message);
 
 private:
-    // Where a restored comic's production stands at a piece's end.
-    enum class Step { None, Investment, Platform };
-    static Step StepOf(const ComicType& comic, float shownProgress);
-    void ShowStep(::RenderComicPanellization* panel, Step step);
     void StopRunningGame();
     void RedrawHud();
-    void DrawComic(::RenderComicPanellization& panel);
     void RestartProduction(::RenderComicPanellization& panel);
     void DrawSales();
 
