@@ -10,21 +10,13 @@
 #include "game/production/RenderSystem.h"
 #include "game/production/Render_Audit_Region.h"
 #include "game/production/ReaderFeed.h"
-#include "game/rules/SelectEffortLevel.h"
 #include "game/rules/E_BookScore.h"
-#include "game/rules/Physical.h"
 #include "game/rules/RuleState.h"
 #include "game/save/SaveData.h"
 #include "game/save/SlotNames.h"
 #include "game/save/SlotReader.h"
-#include "game/shell/Rendar_Physical.h"
-#include "game/shell/Rendar_World_Data.h"
-#include "game/shell/Render_Toggle_stamina.h"
-#include "game/shell/RenderMainInterface.h"
 #include "game/state/EntityBooksData.h"
-#include "game/state/GamerData.h"
-#include "game/state/World_Timer.h"
-#include "game/shell/GameTimer.h"
+#include "game/state/RestoreNotice.h"
 #include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
 
@@ -73,7 +65,8 @@ bool LoadManger::LoadSaveData(const std::string& dataPath) {
     }
     StopRunningGame();
     read.snapshot->Install();
-    RedrawHud();
+    // Each screen that shows the state draws itself from the restored one.
+    game::state::RestoreNotice::Announce();
     // The offers on the phone were made to the comic left behind.
     if (RenderComicPanellization) RenderComicPanellization->ClearOffers();
     return true;
@@ -88,18 +81,6 @@ void LoadManger::StopRunningGame() {
     }
     if (auto* audit = engine::SceneManager::FindComponent<Render_Audit_Region>()) audit->CancelAudit();
     if (auto* sales = engine::SceneManager::FindComponent<RenderSystem>()) sales->StopSale();
-}
-
-void LoadManger::RedrawHud() {
-    if (auto* world = engine::SceneManager::FindComponent<Rendering::Rendar_World_Data>()) world->Redraw();
-    const auto& stamina = GamerData::Instance().Game.Physical;
-    if (auto* bar = engine::SceneManager::FindComponent<Rendering::Rendar_Physical>(); bar && stamina)
-        bar->RenderStaminaBar(nullptr, bar->HealthText.get(), stamina->Value());
-    if (auto* clock = engine::SceneManager::FindComponent<GameTimer>()) clock->UpdateUIText();
-    if (auto* home = engine::SceneManager::FindComponent<Rendering::RenderMainInterface>()) home->ShowHomePicture();
-    // The restore removed any recovery, so the switch shows work again.
-    if (auto* toggle = engine::SceneManager::FindComponent<Rendering::Render_Toggle_stamina>()) toggle->ShowWorking();
-    if (auto* effort = engine::SceneManager::FindComponent<SelectEffortLevel>()) effort->ShowRestored();
 }
 
 void LoadManger::LoadComicPanel() {

@@ -64,7 +64,6 @@ public:
 
 private:
     void StopRunningGame();
-    void RedrawHud();
     void RestartProduction(::RenderComicPanellization& panel);
     void DrawSales();
 

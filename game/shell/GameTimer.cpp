@@ -12,12 +12,16 @@
 #include "game/state/World_Timer.h"
 #include "game/time/ChangesInTimer.h"
 #include "game/time/TimerManager.h"
+#include "game/state/RestoreNotice.h"
 
 using namespace std::chrono_literals;
 using Assets::Script::CharacterStatus;
 using Assets::Script::RoleWorkStatus;
 
-void GameTimer::Awake() { gameTimer = &TimerManager::Instance(); }
+void GameTimer::Awake() {
+    gameTimer = &TimerManager::Instance();
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { UpdateUIText(); });
+}
 
 void GameTimer::Start() {
     if (auto* button = node() ? node()->GetComponent<engine::Button>() : nullptr)
