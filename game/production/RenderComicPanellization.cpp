@@ -43,7 +43,7 @@ void RenderComicPanellization::UseRandomSource(engine::Rng* rng) { RandomOverrid
 RenderComicPanellization::RenderComicPanellization()
     : gameTimer(&TimerManager::Instance()),
       production_(RandomSource(), *gameTimer, [life = LifeToken()](std::function<void()> work) {
-          // Work a timer handed over before the panel went away finds nobody to do it.
+          // The production's ticks end with the panel.
           engine::ExecuteOnMainThread(std::move(work), life);
       }) {}
 

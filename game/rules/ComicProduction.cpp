@@ -66,8 +66,8 @@ int ComicProduction::AudienceStep(ComicType& comic, GameType& player) {
     book.score = score_.IncreaseAndDecrease();
     book.numberViewers = AudienceCountingSystem::AddSaturated(book.numberViewers, change);
     if (comic.agency.isE_bookAgency)
-        book.numberSubscribers = AudienceCountingSystem::AddSaturated(
-            book.numberSubscribers, audience_.ResubscriptionReat(book.score, change));
+        book.numberSubscribers = AudienceCountingSystem::AddSaturated(book.numberSubscribers,
+                                                                      audience_.ResubscriptionReat(book.score, change));
     player.Fans = AudienceCountingSystem::AddSaturated(player.Fans, audience_.PowderTransferRate(book.score, change));
     return change;
 }
@@ -79,9 +79,8 @@ void ComicProduction::OpenSerial(ComicType& comic) {
 void ComicProduction::StartOutline(WorkDrawing draw) {
     // The callbacks reach the model only through the owner's post, which
     // drops the work once the owner is gone.
-    timers_->RegisterTimer(kProcessTimer, kProcessMs, [this, post = post_, draw = std::move(draw)] {
-        post([this, draw] { OutlineTick(draw); });
-    });
+    timers_->RegisterTimer(kProcessTimer, kProcessMs,
+                           [this, post = post_, draw = std::move(draw)] { post([this, draw] { OutlineTick(draw); }); });
 }
 
 void ComicProduction::StartSerial(WorkDrawing drawWork, AudienceDrawing drawAudience) {
@@ -118,7 +117,8 @@ void ComicProduction::SerialTick(const WorkDrawing& draw) {
     ComicType& comic = RuleState::Comic();
     GameType& player = RuleState::Player();
     if (!WorkStep(player, comic)) return;
-    engine::Console::WriteLine("ComicData.Instance.currentComic.Progress：" + engine::NumberText::Float(comic.Progress));
+    engine::Console::WriteLine("ComicData.Instance.currentComic.Progress：" +
+                               engine::NumberText::Float(comic.Progress));
     WorkTick tick{comic.Progress, FinishPiece(comic), {}};
     if (tick.piece != PieceEnd::Working) tick.chapter = EndChapter(comic);
     physical_.DecreasedStamina();

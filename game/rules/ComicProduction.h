@@ -33,9 +33,9 @@ public:
 
     // Where a piece stands after a work step.
     enum class PieceEnd {
-        Working,          // not done yet
-        AskInvestment,    // done, and the comic asks for its knowledge points
-        InvestmentKept,   // done, the investment already made counts once more
+        Working,         // not done yet
+        AskInvestment,   // done, and the comic asks for its knowledge points
+        InvestmentKept,  // done, the investment already made counts once more
     };
     // What a chapter's end brought.
     struct ChapterEnd {

@@ -5,7 +5,7 @@
 // tear-down removes them all.
 namespace game::time {
 
-inline constexpr const char* kProcessTimer = "Process";         // the outline's work
+inline constexpr const char* kProcessTimer = "Process";          // the outline's work
 inline constexpr const char* kComicNumberTimer = "ComicNumber";  // the serial's audience
 inline constexpr const char* kComicDataTimer = "ComicData";      // the serial's chapters
 inline constexpr const char* kAuditProgressTimer = "ProgressBar";

@@ -107,11 +107,11 @@ TEST_F(ComicProductionTest, ChaptersCountIntoVolumesAndBringTheirOffers) {
     };
     const Case cases[] = {
         {1, 1, false, false, 2, 1, false, false, false},
-        {14, 1, false, false, 15, 1, true, false, false},   // the platforms call at chapter 15
-        {14, 1, true, false, 15, 1, true, true, false},     // an e-book's subscribers start each chapter
-        {19, 1, false, false, 1, 2, false, false, true},    // the second volume: the publishers call
-        {19, 2, false, true, 1, 3, false, false, false},    // signed already: nobody calls
-        {5, 3, false, false, 6, 3, false, false, false},    // mid-volume: nobody calls
+        {14, 1, false, false, 15, 1, true, false, false},  // the platforms call at chapter 15
+        {14, 1, true, false, 15, 1, true, true, false},    // an e-book's subscribers start each chapter
+        {19, 1, false, false, 1, 2, false, false, true},   // the second volume: the publishers call
+        {19, 2, false, true, 1, 3, false, false, false},   // signed already: nobody calls
+        {5, 3, false, false, 6, 3, false, false, false},   // mid-volume: nobody calls
     };
     for (const Case& c : cases) {
         ComicType comic;
@@ -154,10 +154,8 @@ TEST_F(ComicProductionTest, AudienceGrowsTheReadersFansAndAnEBooksSubscribers) {
         SCOPED_TRACE(eBook ? "e-book" : "no e-book");
         EXPECT_EQ(comic.e_Book.numberViewers, 10 + change);
         EXPECT_GE(player.Fans, 7);
-        if (eBook)
-            EXPECT_GE(comic.e_Book.numberSubscribers, 3);
-        else
-            EXPECT_EQ(comic.e_Book.numberSubscribers, 3);
+        if (eBook) EXPECT_GE(comic.e_Book.numberSubscribers, 3);
+        else EXPECT_EQ(comic.e_Book.numberSubscribers, 3);
     }
 }
 
