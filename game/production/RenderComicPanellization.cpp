@@ -9,12 +9,13 @@
 #include "engine/scene/Node.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/PhoneAlert.h"
+#include "game/production/Render_Comic_Knowledge_Point_Panel.h"
+#include "game/production/Render_Knowledge_points_input.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/rules/PublicshingHouseCreate.h"
 #include "game/rules/RuleState.h"
-#include "game/time/TimerManager.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/shell/ScreenText.h"
+#include "game/time/TimerManager.h"
 
 ENGINE_REGISTER_COMPONENT(RenderComicPanellization)
 ENGINE_BUTTON_METHOD(RenderComicPanellization, RenderEndComic);
@@ -26,18 +27,14 @@ namespace {
 
 std::string Counter(int value, const char* unit) { return "第" + std::to_string(value) + unit; }
 
-float StaminaNow() {
-    const auto& stamina = RuleState::Player().Physical;
-    return stamina ? stamina->Value() : 0.0f;
-}
-
 }  // namespace
 
 RenderComicPanellization::RenderComicPanellization()
     : gameTimer(&TimerManager::Instance()),
-      physical(*gameTimer),
-      audienceCountingSystem(game::shell::ScreenRandom::Get()),
-      e_BookScore(game::shell::ScreenRandom::Get()) {}
+      production_(game::shell::ScreenRandom::Following(), *gameTimer, [life = LifeToken()](std::function<void()> work) {
+          // The production's ticks end with the panel.
+          engine::ExecuteOnMainThread(std::move(work), life);
+      }) {}
 
 void RenderComicPanellization::OnDestroy() {
     gameTimer->UnregisterTimer(kProcessTimer);
@@ -84,71 +81,48 @@ void RenderComicPanellization::RenderInit() {
     label->SetText(kStageConceive);
     ring->SetValue(0);
     QuietPhone();
-    CreateOutline(ring, label);
+    CreateOutline();
     RuleState::Player().characterStatus = CharacterStatus::Job;
 }
 
-void RenderComicPanellization::CreateOutline(engine::RingChart*, engine::Text*) {
-    gameTimer->RegisterTimer(kProcessTimer, kProcessMs, [this] { OutlineTick(); }, LifeToken());
+void RenderComicPanellization::CreateOutline() {
+    production_.StartOutline([this](const Production::WorkTick& tick) { DrawOutlineTick(tick); });
 }
 
 void RenderComicPanellization::RestCreateCreateOutline(const std::string& start) {
     if (engine::Text* label = StageLabel()) label->SetText(start);
-    CreateOutline(Ring(), StageLabel());
+    CreateOutline();
     gameTimer->StopTimer(kProcessTimer);
 }
 
-ComicType* RenderComicPanellization::WorkStep() const {
-    const auto& player = RuleState::Player();
-    if (player.characterStatus != CharacterStatus::Job) return nullptr;
-    if (player.Attributes.size() < 5) {
-        engine::Log::Error("RenderComicPanellization: the player has no speed attribute.");
-        return nullptr;
-    }
-    ComicType& comic = RuleState::Comic();
-    comic.Progress += static_cast<float>(player.Attributes[4].value / 10);
-    return &comic;
+void RenderComicPanellization::ResumeOutline() {
+    engine::Text* stage = StageLabel();
+    RestCreateCreateOutline(stage ? stage->text() : std::string(kStageConceive));
 }
 
-void RenderComicPanellization::OutlineTick() {
-    ComicType* comic = WorkStep();
-    if (!comic) return;
-    RenderProcessProgress(comic->Progress, Ring(), StageLabel(), [this] { OutlineFinish(); });
-    physical.DecreasedStamina();
-    if (StaminaNow() == Physical::kWorkFloor) {
-        gameTimer->StopTimer(kProcessTimer);
-        physical.PhysicalRecovery();
-        physical.AutomaticRecovery([this] { gameTimer->StartTimer(kProcessTimer); }, LifeToken());
-    }
+const char* RenderComicPanellization::StageFor(float shown) {
+    return shown >= kEditFrom ? kStageEdit : shown >= kDrawFrom ? kStageDraw : kStageConceive;
 }
 
-void RenderComicPanellization::OutlineFinish() {
-    gameTimer->StopTimer(kProcessTimer);
-    gameTimer->UnregisterTimer(kProcessTimer);
+void RenderComicPanellization::DrawOutlineTick(const Production::WorkTick& tick) {
+    RenderProcessProgress(tick, Ring(), StageLabel());
 }
 
-void RenderComicPanellization::RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label,
-                                                     const FinishAction& finish) {
-    if (engine::TruncateToInt(progress) < 100) {
+void RenderComicPanellization::RenderProcessProgress(const Production::WorkTick& tick, engine::RingChart* ring,
+                                                     engine::Text* label) {
+    if (tick.piece == Production::PieceEnd::Working) {
         if (ring && label) {
             const float shown = ring->Value();
-            if (shown >= 66)
-                label->SetText(kStageEdit);
-            else if (shown >= 33)
-                label->SetText(kStageDraw);
+            if (shown >= kDrawFrom) label->SetText(StageFor(shown));
         }
-        if (ring) ring->SetValue(progress);
+        if (ring) ring->SetValue(tick.progress);
         return;
     }
     if (label) label->SetText(kStagePublish);
-    ComicType& comic = RuleState::Comic();
-    if (comic.worldInput > 0) {
-        comic.worldInput += 1;
-    } else {
+    if (tick.piece == Production::PieceEnd::AskInvestment) {
         engine::NodeQuery::Show(ComicProcess, true);
         engine::NodeQuery::Show(ComicKnowledgePointsInput, true);
     }
-    if (finish) finish();
     if (ring) ring->SetValue(100);
 }
 
@@ -156,7 +130,7 @@ void RenderComicPanellization::RenderComicPanel() {
     serialRing_ = Ring();
     serialLabel_ = StageLabel();
     ComicType& comic = RuleState::Comic();
-    comic.e_Book.basicAudience = audienceCountingSystem.InitBasicAudience(comic.e_Book.score, comic.e_Book.terrace.Character);
+    production_.OpenSerial(comic);
     game::shell::ScreenText::Set(numberViewers, std::to_string(comic.e_Book.basicAudience));
     if (serialLabel_) serialLabel_->SetText(kStageConceive);
     RegisterSerialTimers();
@@ -169,60 +143,23 @@ void RenderComicPanellization::ResumeSerial() {
 }
 
 void RenderComicPanellization::RegisterSerialTimers() {
-    gameTimer->RegisterTimer(kComicNumberTimer, kSerialMs, [this] { AudienceTick(); }, LifeToken());
-    gameTimer->RegisterTimer(kComicDataTimer, kSerialMs, [this] { SerialTick(); }, LifeToken());
+    production_.StartSerial([this](const Production::WorkTick& tick) { DrawSerialTick(tick); },
+                            [this](int change) {
+                                RenderComicNumber(change);
+                                IsEndComic();  // the end marks follow the drifting score
+                            });
 }
 
-void RenderComicPanellization::AudienceTick() {
-    ComicType& comic = RuleState::Comic();
-    auto& book = comic.e_Book;
-    const int change = audienceCountingSystem.AddAudienceCounting(book.terrace.Character, book.score);
-    book.score = e_BookScore.IncreaseAndDecrease();
-    book.numberViewers = AudienceCountingSystem::AddSaturated(book.numberViewers, change);
-    if (comic.agency.isE_bookAgency)
-        book.numberSubscribers = AudienceCountingSystem::AddSaturated(
-            book.numberSubscribers, audienceCountingSystem.ResubscriptionReat(book.score, change));
-    auto& player = RuleState::Player();
-    player.Fans = AudienceCountingSystem::AddSaturated(player.Fans, audienceCountingSystem.PowderTransferRate(book.score, change));
-    RenderComicNumber(change);
-    IsEndComic();  // the end marks follow the drifting score
-}
-
-void RenderComicPanellization::SerialTick() {
-    ComicType* comic = WorkStep();
-    if (!comic) return;
-    engine::Console::WriteLine("ComicData.Instance.currentComic.Progress：" + engine::NumberText::Float(comic->Progress));
-    RenderProcessProgress(comic->Progress, serialRing_.get(), serialLabel_.get(), [this] { ChapterEnd(); });
-    physical.DecreasedStamina();
+void RenderComicPanellization::DrawSerialTick(const Production::WorkTick& tick) {
+    RenderProcessProgress(tick, serialRing_.get(), serialLabel_.get());
+    DrawChapterEnd(tick.chapter);
     RenderComicData();
-    if (StaminaNow() <= Physical::kWorkFloor) {
-        RuleState::Player().characterStatus = CharacterStatus::Rest;
-        gameTimer->StopTimer(kComicDataTimer);
-        physical.AutomaticRecovery(
-            [this] {
-                RuleState::Player().characterStatus = CharacterStatus::Job;
-                // Ended early by the work switch while the clock stands, the
-                // serial waits for the clock like every other timer.
-                if (gameTimer->AllTimersStarted()) gameTimer->StartTimer(kComicDataTimer);
-            },
-            LifeToken());
-    }
 }
 
-void RenderComicPanellization::ChapterEnd() {
-    ComicType& comic = RuleState::Comic();
-    comic.word += 1;
-    comic.Progress = 0;
-    if (comic.word == kPlatformOfferChapter) PlatformSingn_up();
-    if (comic.agency.isE_bookAgency) {
-        comic.e_Book.numberSubscribers = audienceCountingSystem.ResubscriptionInit(comic.e_Book.score);
-        engine::NodeQuery::Show(numberSubscriber, true);
-    }
-    if (comic.word == comic.scalePairing.costMultiplier) {
-        comic.word = 1;
-        comic.vol += 1;
-    }
-    if (comic.vol > 1 && comic.word == 1 && !comic.agency.isSigningPhysicalBookAgency) EntityContracting();
+void RenderComicPanellization::DrawChapterEnd(const Production::ChapterEnd& end) {
+    if (end.platformOffer) PlatformSingn_up();
+    if (end.subscribersOpened) engine::NodeQuery::Show(numberSubscriber, true);
+    if (end.publisherOffer) EntityContracting(*end.publisherOffer);
 }
 
 void RenderComicPanellization::RenderComicData() {
@@ -276,12 +213,9 @@ void RenderComicPanellization::PlatformSingn_up() {
     if (ContractOfferBoard* board = OfferBoard()) board->RenderTerraceMessageList(RuleState::Comic().e_Book.terrace);
 }
 
-void RenderComicPanellization::EntityContracting() {
+void RenderComicPanellization::EntityContracting(
+    const Assets::Script::Publishing_house::PublishingHouseType& house) {
     AlertPhone();
-    ComicType& comic = RuleState::Comic();
-    PublicshingHouseCreate create(game::shell::ScreenRandom::Get());
-    const auto house = create.PublishingHouseMapping(comic.e_Book.score);
-    comic.signingPhysicalComicBook.publishingHouse = house;
     if (ContractOfferBoard* board = OfferBoard()) board->RenderPublishingHouseMessageList(house);
 }
 
@@ -297,10 +231,60 @@ bool RenderComicPanellization::IsEndComic() {
 }
 
 void RenderComicPanellization::ShowRestored() {
+    if (RuleState::Comic().name.empty()) {
+        // The last game's knowledge-point panel, picker or settlement go with it.
+        ShowStep(RestoredStep::None);
+        return;
+    }
+    DrawRestoredComic();
+}
+
+void RenderComicPanellization::DrawRestoredComic() {
+    const ComicType& comic = RuleState::Comic();
+    const auto& book = comic.e_Book;
+    game::shell::ScreenText::Set(name, comic.name);
+    game::shell::ScreenText::Set(type, comic.type.name);
+    game::shell::ScreenText::Set(theme, comic.theme.name);
+    RenderComicData();
+    game::shell::ScreenText::Set(numberViewers, book.numberViewers != 0 ? std::to_string(book.numberViewers) : std::string(kNone));
+    engine::NodeQuery::Show(numberSubscriber, book.numberViewers != 0);
+    if (book.numberViewers != 0)
+        if (engine::Text* subscribers = SubscriberLabel()) subscribers->SetText(std::to_string(book.numberSubscribers));
+
+    float shown = comic.Progress;
+    if (engine::RingChart* ring = Ring()) {
+        ring->SetValue(comic.Progress);
+        shown = ring->Value();
+    }
+    const bool pieceDone = shown >= Production::kPieceDone;
     IsEndComic();
     engine::NodeQuery::Show(EndComicRegion, false);
     engine::NodeQuery::Show(ConditionComicRegion, false);
     engine::NodeQuery::Show(Drawers, false);
+    ShowStep(StepOf(comic, shown));
+    if (engine::Text* stage = StageLabel()) stage->SetText(pieceDone ? kStagePublish : StageFor(shown));
+    if (pieceDone)
+        if (engine::Node* input = ComicKnowledgePointsInput.get())
+            if (auto* title = input->GetComponent<Render_Comic_Knowledge_Point_Panel>()) title->ShowRestored();
+    game::shell::ScreenText::Set(score, book.score != 0 ? engine::NumberText::F1(book.score) + "%" : std::string(kNone));
+}
+
+RenderComicPanellization::RestoredStep RenderComicPanellization::StepOf(const ComicType& comic, float shownProgress) {
+    // Only an outline that has not been published yet waits at a piece's end:
+    // for its investment, or, the investment paid, for its platform.
+    if (shownProgress < Production::kPieceDone || comic.e_Book.score != 0 ||
+        comic.comicStart != ComicStart::TreatPublish)
+        return RestoredStep::None;
+    return comic.KnowledgePoints > 0 ? RestoredStep::Platform : RestoredStep::Investment;
+}
+
+void RenderComicPanellization::ShowStep(RestoredStep step) {
+    engine::Node* input = ComicKnowledgePointsInput.get();
+    auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
+    engine::NodeQuery::Show(ComicProcess, step != RestoredStep::None);
+    engine::NodeQuery::Show(ComicKnowledgePointsInput, step == RestoredStep::Investment);
+    if (investment) investment->ShowRestored(step == RestoredStep::Platform ? Render_Knowledge_points_input::Picker::Open
+                                                                            : Render_Knowledge_points_input::Picker::Closed);
 }
 
 void RenderComicPanellization::RenderEndComic() {

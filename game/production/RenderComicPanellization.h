@@ -11,31 +11,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RingChart.h"
 #include "engine/ui/Text.h"
-#include "game/rules/AudienceCountingSystem.h"
-#include "game/rules/E_BookScore.h"
-#include "game/rules/Physical.h"
+#include "game/rules/ComicProduction.h"
 
 class TimerManager;
 class ContractOfferBoard;
 struct ComicType;
 
-// The production panel: drives the comic in production from its outline
-// through its chapters to its end. It owns the timers "Process" (outline),
-// "ComicNumber" (audience) and "ComicData" (chapters).
+// The production panel: draws the comic in production from its outline
+// through its chapters to its end, as its production model ticks.
 class RenderComicPanellization : public engine::Component {
 public:
-    static constexpr const char* kProcessTimer = "Process";
-    static constexpr const char* kComicNumberTimer = "ComicNumber";
-    static constexpr const char* kComicDataTimer = "ComicData";
-    static constexpr int kProcessMs = 500;
-    static constexpr int kSerialMs = 300;
+    using Production = game::rules::ComicProduction;
+    static constexpr const char* kProcessTimer = Production::kProcessTimer;
+    static constexpr const char* kComicNumberTimer = Production::kComicNumberTimer;
+    static constexpr const char* kComicDataTimer = Production::kComicDataTimer;
     static constexpr const char* kStageLabel = "状态";
     static constexpr const char* kStageConceive = "构思中";
     static constexpr const char* kStageDraw = "绘画中";
     static constexpr const char* kStageEdit = "编辑中";
     static constexpr const char* kStagePublish = "发布中";
     static constexpr const char* kNone = "暂无";
-    static constexpr int kPlatformOfferChapter = 15;
+    // The stage label follows the ring: drawing from a third, editing from two.
+    static constexpr float kDrawFrom = 33;
+    static constexpr float kEditFrom = 66;
     static constexpr const char* kMissingParts = "RenderComicPanellization: one or more required parts are not assigned.";
 
     engine::ComponentRef<engine::Text> name;
@@ -88,10 +86,14 @@ public:
     void ResumeSerial();
     // Registers the outline timer, stopped, with the stage label at `start`.
     void RestCreateCreateOutline(const std::string& start);
+    // A restored outline goes on, stopped, under the stage its label shows.
+    void ResumeOutline();
     // The end button.
     void RenderEndComic();
-    // After a restore: the end marks follow the restored comic and the end
-    // screens of the game left behind close.
+    // After a restore: draws the restored comic in production (its labels,
+    // ring, stage and the investment or platform step a finished outline
+    // waits at); the end marks follow it and the end screens of the game left
+    // behind close. With no comic in production the last game's steps close.
     void ShowRestored();
     // After a restore: the offers of the game left behind go, and with them
     // the phone's red dot, ring and shake.
@@ -105,33 +107,31 @@ public:
     engine::Text* SubscriberLabel() const;
 
 private:
-    using FinishAction = std::function<void()>;
-
-    void CreateOutline(engine::RingChart* ring, engine::Text* label);
-    void OutlineTick();
-    void SerialTick();
-    void AudienceTick();
-    void OutlineFinish();
-    void ChapterEnd();
-    void RenderProcessProgress(float progress, engine::RingChart* ring, engine::Text* label, const FinishAction& finish);
+    // Where a restored comic's production stands at a piece's end.
+    enum class RestoredStep { None, Investment, Platform };
+    static RestoredStep StepOf(const ComicType& comic, float shownProgress);
+    void ShowStep(RestoredStep step);
+    void DrawRestoredComic();
+    // The stage label for what the ring shows.
+    static const char* StageFor(float shownProgress);
+    void CreateOutline();
+    void DrawOutlineTick(const Production::WorkTick& tick);
+    void DrawSerialTick(const Production::WorkTick& tick);
+    void DrawChapterEnd(const Production::ChapterEnd& end);
+    void RenderProcessProgress(const Production::WorkTick& tick, engine::RingChart* ring, engine::Text* label);
     void RenderComicData();
     void RegisterSerialTimers();
     void RenderComicNumber(int numberViewersChange);
     void PlatformSingn_up();
-    void EntityContracting();
+    void EntityContracting(const Assets::Script::Publishing_house::PublishingHouseType& house);
     void AlertPhone();
     // The dot, ring and shake stop once no offer waits on the phone.
     void QuietPhone();
     ContractOfferBoard* OfferBoard() const;
     bool IsEndComic();
-    // One work tick's progress (speed / 10) on the comic, which it returns;
-    // null when the player is not at work or has no speed (logged).
-    ComicType* WorkStep() const;
 
     TimerManager* gameTimer;
-    Physical physical;
-    AudienceCountingSystem audienceCountingSystem;
-    E_BookScore e_BookScore;
+    Production production_;
     engine::ComponentRef<engine::RingChart> serialRing_;
     engine::ComponentRef<engine::Text> serialLabel_;
 };

@@ -10,6 +10,7 @@
 #include "game/rules/RewardDistribution.h"
 #include "game/rules/SettlementRewardSystem.h"
 #include "game/shell/AnimationSystem.h"
+#include "game/time/GameTimers.h"
 
 class TimerManager;
 
@@ -19,7 +20,7 @@ class TimerManager;
 class RenderRewardSystem : public engine::Component {
 public:
     static constexpr const char* kComicDataTimer = "ComicData";
-    static constexpr const char* kComicNumberTimer = "ComicNumber";
+    static constexpr const char* kComicNumberTimer = game::time::kComicNumberTimer;
 
     std::vector<engine::ComponentRef<engine::Text>> NumberS;  // money, fans, knowledge points
 

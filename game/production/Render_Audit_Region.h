@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/production/PlatformAuditStarter.h"
 #include "game/rules/E_BookScore.h"
+#include "game/time/GameTimers.h"
 
 class TimerManager;
 struct ComicType;
@@ -21,8 +22,8 @@ struct ComicType;
 // e-book score, then the rating panel.
 class Render_Audit_Region : public engine::Component, public PlatformAuditStarter {
 public:
-    static constexpr const char* kProgressTimer = "ProgressBar";
-    static constexpr const char* kRunTimer = "CharactersRun";
+    static constexpr const char* kProgressTimer = game::time::kAuditProgressTimer;
+    static constexpr const char* kRunTimer = game::time::kAuditRunTimer;
     static constexpr int kStepMs = 1000;
     static constexpr int kRunMs = 100;
     static constexpr int kSteps = 10;

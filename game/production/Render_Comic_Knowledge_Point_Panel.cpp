@@ -5,6 +5,8 @@
 
 ENGINE_REGISTER_COMPONENT(Render_Comic_Knowledge_Point_Panel)
 
-void Render_Comic_Knowledge_Point_Panel::OnEnable() {
+void Render_Comic_Knowledge_Point_Panel::OnEnable() { ShowRestored(); }
+
+void Render_Comic_Knowledge_Point_Panel::ShowRestored() {
     if (ComicName) ComicName->SetText(RuleState::Comic().name);
 }

@@ -16,4 +16,6 @@ public:
     }
 
     void OnEnable() override;
+    // After a restore: the title names the restored comic.
+    void ShowRestored();
 };

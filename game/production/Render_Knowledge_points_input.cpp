@@ -102,3 +102,8 @@ void Render_Knowledge_points_input::DetermineKnowledgePointInputStart() {
         engine::NodeQuery::Show(PlatformPanel, true);
     }
 }
+
+void Render_Knowledge_points_input::ShowRestored(Picker picker) {
+    engine::NodeQuery::Show(PlatformPanel, false);
+    engine::NodeQuery::Show(PlatformPanel, picker == Picker::Open);
+}

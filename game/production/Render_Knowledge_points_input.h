@@ -48,6 +48,11 @@ public:
     void RenderTexts();
     void DetermineKnowledgePointInputStart();
 
+    enum class Picker { Closed, Open };
+    // After a restore: the platform picker opens or closes; one already open
+    // closes first, so it lists afresh for the restored comic.
+    void ShowRestored(Picker picker);
+
     // What option `index` charges over w chapters of a comic whose volume
     // multiplier is c (0 for an index outside 1..3).
     static int OptionAmount(int index, int w, int c);

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "game/rules/ComicProduction.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
@@ -69,7 +70,7 @@ int AbandonPit::FansAfterAbandon(int fans) {
 }
 
 void AbandonPit::Sure() {
-    for (const char* name : {"Process", "ComicNumber", "ComicData"})
+    for (const char* name : game::rules::ComicProduction::kTimers)
         if (timerManager->IsTimerExist(name)) timerManager->UnregisterTimer(name);
     if (comics.size() >= 2) {
         if (comics[0]) comics[0]->SetActive(true);

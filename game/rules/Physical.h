@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "game/time/GameTimers.h"
+
 class TimerManager;
 
 // Stamina rules: a clamped bonus, one recovery step, one work step with its
@@ -17,7 +19,7 @@ public:
     static constexpr int kRecoveryIntervalMs = 1000;
     static constexpr float kLeisureLimit = 60.0f;
     static constexpr float kAssiduousLimit = 40.0f;
-    static constexpr const char* kRecoveryTimer = "AutomaticRecovery";
+    static constexpr const char* kRecoveryTimer = game::time::kRecoveryTimer;
 
     Physical();
     explicit Physical(TimerManager& timers) : timers_(&timers) {}

@@ -5,8 +5,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/rules/RuleState.h"
+#include "game/state/RestoreNotice.h"
 
 ENGINE_REGISTER_COMPONENT(SelectEffortLevel)
+
+void SelectEffortLevel::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); }); }
 
 void SelectEffortLevel::Start() {
     if (selects.size() < 2) {

@@ -20,6 +20,7 @@ public:
         return std::make_tuple(engine::json::Field("selects", &SelectEffortLevel::selects));
     }
 
+    void Awake() override;  // listens for restores
     void Start() override;
     void OnDestroy() override;
 

@@ -19,15 +19,18 @@ class TimerManager;
 namespace Assets::Script::Save {
 
 // The hub's slot loader: reads a slot as one whole, and only when every
-// value checks out stops the running game's timers, installs the slot and
-// rebuilds the production panel, the HUD and the sales chart. A slot that
-// does not read changes nothing and the player gets a toast naming it.
+// value checks out stops the running game's timers, installs the slot,
+// restarts the comic's production and asks the screens to show what is
+// there (the HUD hears the restore, the production panel draws the restored
+// comic). A slot that does not read changes nothing and the player gets a
+// toast naming it.
 class LoadManger : public Rendering::SlotLoader {
 public:
-    static constexpr const char* kStageConceive = "构思中";
     static constexpr const char* kLoadFailed = "存档「{0}」无法读取，当前游戏保持不变";
 
     std::vector<engine::NodeRef> ComicPanel;  // [0] no comic in production, [1] the production panel
+    // The HUD's stamina and clock and the investment panel, as the layout
+    // names them; their own screens draw them after a restore.
     engine::ComponentRef<engine::Image> StaminaBar;
     engine::ComponentRef<engine::Text> StaminaValue;
     engine::ComponentRef<engine::Text> Timer;
@@ -54,7 +57,8 @@ public:
     void LoadSubassembly(const std::string& dataPath) override;
     // Reads and installs the slot; false (toast shown, nothing changed) when it does not read.
     bool LoadSaveData(const std::string& dataPath);
-    // Redraws the production panel and the sales chart from the state.
+    // Shows the restored comic (or none) and the sales chart, and restarts
+    // the comic's production.
     void LoadComicPanel();
     void ExecuteOnMainThread(std::function<void()> action);
 
@@ -64,13 +68,7 @@ public:
     void Toast(const std::string& message);
 
 private:
-    // Where a restored comic's production stands at a piece's end.
-    enum class Step { None, Investment, Platform };
-    static Step StepOf(const ComicType& comic, float shownProgress);
-    void ShowStep(::RenderComicPanellization* panel, Step step);
     void StopRunningGame();
-    void RedrawHud();
-    void DrawComic(::RenderComicPanellization& panel);
     void RestartProduction(::RenderComicPanellization& panel);
     void DrawSales();
 

@@ -13,6 +13,7 @@
 #include "game/state/World_Timer.h"
 #include "game/time/ChangesInTimer.h"
 #include "game/time/TimerManager.h"
+#include "game/state/RestoreNotice.h"
 
 using namespace std::chrono_literals;
 using Assets::Script::CharacterStatus;
@@ -25,7 +26,10 @@ GameTimer::PlayerNotice& GameTimer::Notice() {
 
 void GameTimer::SetPlayerNotice(PlayerNotice notice) { Notice() = std::move(notice); }
 
-void GameTimer::Awake() { gameTimer = &TimerManager::Instance(); }
+void GameTimer::Awake() {
+    gameTimer = &TimerManager::Instance();
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { UpdateUIText(); });
+}
 
 void GameTimer::Start() {
     if (auto* button = node() ? game::shell::ScreenButton::Find(*node(), "GameTimer: the clock") : nullptr)

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Physical.h"
+#include "game/time/GameTimers.h"
 
 class TimerManager;
 
@@ -21,7 +22,7 @@ class GameTimer : public engine::Component {
 public:
     using TimeSpan = std::chrono::seconds;
 
-    static constexpr const char* kTimerName = "Timer";
+    static constexpr const char* kTimerName = game::time::kClockTimer;
     static constexpr int kTickMs = 300;
     // Told once when the clock reaches the last hour it can show.
     static constexpr const char* kClockAtEnd = "时钟已走到9999年12月31日23:00，时间不会再往前走了";

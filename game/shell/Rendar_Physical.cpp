@@ -6,6 +6,7 @@
 #include "engine/scene/Instance.h"
 #include "game/shell/SceneParts.h"
 #include "game/state/GamerData.h"
+#include "game/state/RestoreNotice.h"
 
 namespace Assets::Script::Rendering {
 
@@ -29,6 +30,13 @@ void Rendar_Physical::RenderStaminaBar(engine::Image* staminaBar, engine::Text* 
     staminaBar->SetColor(StaminaColor(ratio));
     staminaBar->SetFillAmount(ratio);
     if (healthText) healthText->SetText(engine::NumberText::F1(ratio * 100.0f) + "%");
+}
+
+void Rendar_Physical::Awake() {
+    game::state::RestoreNotice::Listen(LifeToken(), [this] {
+        const auto& stamina = GamerData::Instance().Game.Physical;
+        if (stamina) RenderStaminaBar(nullptr, HealthText.get(), stamina->Value());
+    });
 }
 
 void Rendar_Physical::Start() {

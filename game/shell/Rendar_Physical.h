@@ -24,6 +24,7 @@ public:
                                engine::json::Field("HealthText", &Rendar_Physical::HealthText));
     }
 
+    void Awake() override;  // listens for restores
     void Start() override;
     void OnDestroy() override;
 

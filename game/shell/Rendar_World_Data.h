@@ -21,6 +21,7 @@ public:
                                engine::json::Field("knowledgeText", &Rendar_World_Data::knowledgeText));
     }
 
+    void Awake() override;  // listens for restores
     void Start() override;
     void OnDestroy() override;
     // Draws the current money and knowledge (a restore replaces both without

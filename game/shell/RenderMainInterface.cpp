@@ -7,8 +7,11 @@
 #include "game/shell/SceneParts.h"
 #include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
+#include "game/state/RestoreNotice.h"
 
 namespace Assets::Script::Rendering {
+
+void RenderMainInterface::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowHomePicture(); }); }
 
 void RenderMainInterface::Start() {
     ShowHomePicture();

@@ -26,6 +26,7 @@ public:
 
     // The hub lists the home view first, so it starts (and restores a
     // requested slot) before the HUD and the other screens read the state.
+    void Awake() override;  // listens for restores
     void Start() override;
     // The home picture of the player's sex (again after a restore).
     void ShowHomePicture();

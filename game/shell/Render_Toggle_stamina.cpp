@@ -6,10 +6,15 @@
 #include "engine/ui/Button.h"
 #include "game/shell/SceneParts.h"
 #include "game/time/TimerManager.h"
+#include "game/state/RestoreNotice.h"
 
 namespace Assets::Script::Rendering {
 
-void Render_Toggle_stamina::Awake() { gameTimer = &TimerManager::Instance(); }
+void Render_Toggle_stamina::Awake() {
+    gameTimer = &TimerManager::Instance();
+    // A restore removes any recovery, so the switch shows work again.
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowWorking(); });
+}
 
 void Render_Toggle_stamina::Start() {
     const bool twoFaces = images.size() >= 2 && images[0] && images[1];

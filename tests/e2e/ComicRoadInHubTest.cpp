@@ -34,6 +34,7 @@
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 #include "tests/e2e/RoadSteps.h"
 #include "tests/support/NewGameState.h"
 
@@ -61,8 +62,7 @@ protected:
         TimerManager::Instance().StopAllTimers();
         driver_.reset();
         auto& timers = TimerManager::Instance();
-        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
-                                 "CharactersRun", "Timer"})
+        for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();

@@ -32,6 +32,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 #include "tests/support/NewGameState.h"
 #include "game/shell/ScreenRandom.h"
 
@@ -80,7 +81,7 @@ protected:
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
         driver_.reset();
-        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
+        for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         game::shell::ScreenRandom::Use(nullptr);
     }

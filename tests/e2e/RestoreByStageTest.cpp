@@ -34,6 +34,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 #include "tests/e2e/RoadSteps.h"
 #include "tests/support/Shots.h"
 #include "tests/support/NewGameState.h"
@@ -41,9 +42,6 @@
 namespace {
 
 using Assets::Script::EntityBooksSystem::EntityBooksData;
-
-constexpr const char* kTimers[] = {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
-                                   "CharactersRun", "Timer"};
 
 class RestoreByStageTest : public ::testing::Test {
 protected:
@@ -65,7 +63,7 @@ protected:
     static void ClearTimers() {
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
-        for (const char* name : kTimers)
+        for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
     }
     // No scene, no timer, the tables read again: what a new run of the game has.

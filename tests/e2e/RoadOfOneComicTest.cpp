@@ -38,6 +38,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 #include "FreshForm.h"
 #include "RoadSteps.h"
 #include "tests/support/NewGameState.h"
@@ -77,8 +78,7 @@ protected:
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
         driver_.reset();
-        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery", "ProgressBar",
-                                 "CharactersRun", "Timer"})
+        for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();

@@ -19,6 +19,7 @@
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
+#include "game/time/GameTimers.h"
 #include "tests/support/NewGameState.h"
 #include "game/shell/ScreenRandom.h"
 
@@ -64,7 +65,7 @@ protected:
         EXPECT_EQ(Watchers(), watchers_) << "a screen kept watching after its scene was gone";
         auto& timers = TimerManager::Instance();
         timers.StopAllTimers();
-        for (const char* name : {"Process", "ComicNumber", "ComicData", "AutomaticRecovery"})
+        for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         EXPECT_EQ(engine::TimerService::Instance().Count(), timers_) << "a timer outlived the test";
         game::shell::ScreenRandom::Use(nullptr);

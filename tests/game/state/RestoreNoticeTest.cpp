@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/state/RestoreNotice.h"
+
+namespace {
+
+using game::state::RestoreNotice;
+
+TEST(RestoreNoticeTest, LivingListenersRedrawInOrderAndTheGoneAreDropped) {
+    const std::size_t before = RestoreNotice::ListenerCount();
+    std::string drawn;
+    auto first = std::make_shared<int>(1);
+    auto second = std::make_shared<int>(2);
+    auto third = std::make_shared<int>(3);
+    RestoreNotice::Listen(first, [&] { drawn += "a"; });
+    RestoreNotice::Listen(second, [&] { drawn += "b"; });
+    RestoreNotice::Listen(third, [&] { drawn += "c"; });
+    RestoreNotice::Announce();
+    EXPECT_EQ(drawn, "abc");
+
+    second.reset();
+    drawn.clear();
+    RestoreNotice::Announce();
+    EXPECT_EQ(drawn, "ac") << "a screen that is gone was told";
+    EXPECT_EQ(RestoreNotice::ListenerCount(), before + 2);
+    first.reset();
+    third.reset();
+    EXPECT_EQ(RestoreNotice::ListenerCount(), before);
+}
+
+TEST(RestoreNoticeTest, AScreenGoneOrMadeDuringARedrawIsHandledOnce) {
+    std::string drawn;
+    auto killer = std::make_shared<int>(1);
+    auto victim = std::make_shared<int>(2);
+    auto late = std::make_shared<int>(3);
+    RestoreNotice::Listen(killer, [&] {
+        drawn += "k";
+        victim.reset();  // a redraw that destroys a later screen
+        RestoreNotice::Listen(late, [&] { drawn += "l"; });
+    });
+    RestoreNotice::Listen(victim, [&] { drawn += "v"; });
+    RestoreNotice::Announce();
+    EXPECT_EQ(drawn, "k");
+    killer.reset();
+    drawn.clear();
+    RestoreNotice::Announce();
+    EXPECT_EQ(drawn, "l") << "a screen made during a restore waits for the next";
+    late.reset();
+}
+
+}  // namespace
