@@ -80,20 +80,12 @@ std::optional<SlotSnapshot> SlotSnapshot::Capture() {
 }
 
 engine::SaveStore::Values SlotSnapshot::ToValues() const {
-    using engine::json::Write;
-    Json current = Write(CurrentComic);
-    if (CurrentComic.name.empty()) current["name"] = nullptr;
     engine::SaveStore::Values values;
-    values.reserve(SlotKeys::kCount);
-    values.emplace_back(SlotKeys::kMoney, Write(Money));
-    values.emplace_back(SlotKeys::kKnowledge, Write(Konknowledge));
-    values.emplace_back(SlotKeys::kTimer, Write(World_Timer));
-    values.emplace_back(SlotKeys::kGamer, Write(GamerData));
-    values.emplace_back(SlotKeys::kCurrentComic, std::move(current));
-    values.emplace_back(SlotKeys::kHistoryComic, Write(HistoryComic));
-    values.emplace_back(SlotKeys::kWaitingSale, Write(WaitingSale));
-    values.emplace_back(SlotKeys::kSaleDatas, Write(SaleDatas));
-    values.emplace_back(SlotKeys::kSaveScore, Write(SaveScore));
+    values.reserve(std::tuple_size_v<decltype(Fields())>);
+    std::apply([&](const auto&... f) { (values.emplace_back(f.name, engine::json::Write(this->*(f.member))), ...); },
+               Fields());
+    for (auto& [key, value] : values)
+        if (key == SlotKeys::kCurrentComic && CurrentComic.name.empty()) value["name"] = nullptr;
     return values;
 }
 
@@ -125,10 +117,6 @@ void SlotSnapshot::Install() const {
     books.scoreDatas = SaveScore;
 }
 
-bool SlotSnapshot::AllFinite() const {
-    return FiniteValues::All(Money) && FiniteValues::All(Konknowledge) && FiniteValues::All(GamerData) &&
-           FiniteValues::All(CurrentComic) && FiniteValues::All(HistoryComic) && FiniteValues::All(WaitingSale) &&
-           FiniteValues::All(SaveScore);
-}
+bool SlotSnapshot::AllFinite() const { return FiniteValues::All(*this); }
 
 }  // namespace Assets::Script::Save
