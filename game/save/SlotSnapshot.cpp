@@ -90,11 +90,8 @@ engine::SaveStore::Values SlotSnapshot::ToValues() const {
 }
 
 void SlotSnapshot::Install() const {
-    auto& world = World::World_Data::Instance();
-    world.Money = world._observable.Ref<float>(Money, "Money");
-    world.knowledge = world._observable.Ref<float>(Konknowledge, "knowledge");
-    auto& clock = World_Timer::Instance();
-    clock.Timer = clock._observable.Ref<std::string>(World_Timer.Timer, "Timer");
+    World::World_Data::Instance().ReplaceValues(Money, Konknowledge);
+    World_Timer::Instance().ReplaceClock(World_Timer.Timer);
     auto& gamer = GamerData::Instance();
     auto& game = gamer.Game;
     game.Avatar = GamerData.Avatar;
@@ -102,7 +99,7 @@ void SlotSnapshot::Install() const {
     game.Fans = GamerData.Fans;
     game.Sex = GamerData.Sex;
     game.Attributes = GamerData.Attributes;
-    game.Physical = gamer._observable.Ref<float>(GamerData.Physical, "Physical");
+    gamer.ReplacePhysical(GamerData.Physical);
     game.MaxPhysical = GamerData.MaxPhysical;
     game.characterStatus = GamerData.characterStatus;
     game.roleWorkStatus = GamerData.roleWorkStatus;
