@@ -3,7 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 // What the study screen, the phone's apps and the assistant card share: a
 // shipped picture by path, the toast list, and the chosen row's tint.

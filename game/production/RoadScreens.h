@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 
 // Small helpers that the audit, rating, phone, sales and settlement screens

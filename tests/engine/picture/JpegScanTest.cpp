@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/LazySurface.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/LazySurface.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/ImageHeader.h"
+#include "engine/picture/ImageHeader.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/ui/AudioHeader.h"
+#include "engine/audio/AudioHeader.h"
 
 #include <algorithm>
 #include <cstdint>
