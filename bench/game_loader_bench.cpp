@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "game/data/LoadData.h"
 
 namespace {

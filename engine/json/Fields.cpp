@@ -1,24 +1,15 @@
 #include "engine/json/Fields.h"
 
-#include <cctype>
+#include "engine/core/AsciiCase.h"
 
 namespace engine::json {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 const Json* FindMember(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto exact = object.find(std::string(key));
     if (exact != object.end()) return &*exact;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (EqualsIgnoreCase(it.key(), key)) return &it.value();
+        if (AsciiCase::Equal(it.key(), key)) return &it.value();
     return nullptr;
 }
 

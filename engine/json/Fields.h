@@ -29,6 +29,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/json/JsonText.h"
 
 namespace engine::json {
@@ -63,7 +64,6 @@ struct EnumNames;
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Finds an object member whose key matches ignoring letter case (an exact
 // match wins). Null when there is none.
 const Json* FindMember(const Json& object, std::string_view key);
@@ -188,8 +188,8 @@ struct Traits<bool> {
         if (j.is_boolean()) { out = j.get<bool>(); return; }
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
-            if (EqualsIgnoreCase(s, "true")) { out = true; return; }
-            if (EqualsIgnoreCase(s, "false")) { out = false; return; }
+            if (AsciiCase::Equal(s, "true")) { out = true; return; }
+            if (AsciiCase::Equal(s, "false")) { out = false; return; }
         }
         detail::Fail(path, "expected true or false, got " + detail::Describe(j));
     }
@@ -221,7 +221,7 @@ struct Traits<E> {
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
             for (std::size_t i = 0; i < names.size(); ++i)
-                if (EqualsIgnoreCase(s, names[i])) { out = static_cast<E>(i); return; }
+                if (AsciiCase::Equal(s, names[i])) { out = static_cast<E>(i); return; }
             int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (ec == std::errc() && p == s.data() + s.size()) { Read(Json(v), out, path); return; }

@@ -9,7 +9,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

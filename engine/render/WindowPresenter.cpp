@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/render/WidgetPainter.h"
@@ -28,8 +28,7 @@ namespace {
 // The GL driver names Mesa and others give their CPU rasterisers.
 bool IsSoftwareGl(const char* name) {
     if (!name) return true;
-    std::string n = name;
-    for (auto& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string n = AsciiCase::Lower(name);
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe"})
         if (n.find(soft) != std::string::npos) return true;
     return false;

@@ -1,20 +1,14 @@
 #include "engine/res/FileUrl.h"
 
-#include <cctype>
 #include <system_error>
+
+#include "engine/core/AsciiCase.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kScheme = "file:";
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -44,7 +38,7 @@ std::optional<std::string> PercentDecode(std::string_view s) {
 
 }  // namespace
 
-bool FileUrl::IsFileUrl(std::string_view url) { return StartsWithIgnoreCase(url, kScheme); }
+bool FileUrl::IsFileUrl(std::string_view url) { return AsciiCase::StartsWith(url, kScheme); }
 
 std::optional<std::filesystem::path> FileUrl::ToPath(std::string_view url) {
     if (!IsFileUrl(url)) return std::nullopt;
@@ -54,7 +48,7 @@ std::optional<std::filesystem::path> FileUrl::ToPath(std::string_view url) {
         rest.remove_prefix(2);
         auto slash = rest.find('/');
         std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && !(host.size() == 9 && StartsWithIgnoreCase(host, "localhost"))) return std::nullopt;
+        if (!host.empty() && !(host.size() == 9 && AsciiCase::StartsWith(host, "localhost"))) return std::nullopt;
         if (slash == std::string_view::npos) return std::nullopt;
         rest = rest.substr(slash);
     }

@@ -1,7 +1,6 @@
 #include "engine/res/Resources.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<AssetKind> KindOf(const fs::path& file) {
-    std::string ext = file.extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = AsciiCase::Extension(file.string());
     if (ext == ".json" || ext == ".txt") return AssetKind::Text;
     if (ext == ".png" || ext == ".jpg") return AssetKind::Image;
     if (ext == ".ogg" || ext == ".wav" || ext == ".mp3") return AssetKind::Audio;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/res/PathInside.h"
 #include "engine/save/AppData.h"
 #include "engine/save/AtomicFile.h"
 
@@ -46,25 +47,12 @@ std::string Refusal(std::string_view rel, bool folder) {
     return "";
 }
 
-// Whether a path stays inside the data folder once every symbolic link on
-// the way (the file's own too) is followed: a link planted in the data folder
-// must not carry a save, load or delete elsewhere.
-bool InsideRoot(const fs::path& path) {
-    std::error_code ec;
-    const fs::path root = fs::weakly_canonical(AppData::Root(), ec);
-    if (ec) return false;
-    const fs::path real = fs::weakly_canonical(path, ec);
-    if (ec) return false;
-    const fs::path rel = real.lexically_relative(root);
-    return !rel.empty() && *rel.begin() != "..";
-}
-
 std::optional<fs::path> ResolveChecked(std::string_view rel, bool folder) {
     std::string why = Refusal(rel, folder);
     if (why.empty()) {
         fs::path p = fs::path(std::string(rel)).lexically_normal();
         fs::path full = p.empty() || p == "." ? AppData::Root() : AppData::Root() / p;
-        if (InsideRoot(full)) return full;
+        if (PathInside::Resolve(AppData::Root(), full, PathInside::Root::MayBeMissing)) return full;
         why = "a symbolic link leads it out of the data folder";
     }
     Log::Error("Save path " + Quoted(rel) + " refused: " + why + ".");

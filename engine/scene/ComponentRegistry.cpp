@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector
         const std::string& key = item.key();
         if (key == "type") continue;
         bool known = std::any_of(fields.begin(), fields.end(),
-                                 [&](const std::string& f) { return json::EqualsIgnoreCase(f, key); });
+                                 [&](const std::string& f) { return AsciiCase::Equal(f, key); });
         if (!known) unknown.push_back(key);
     }
     return unknown;

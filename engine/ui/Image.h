@@ -4,7 +4,7 @@
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 namespace engine {
 

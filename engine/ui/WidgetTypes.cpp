@@ -2,8 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/AudioMixer.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"

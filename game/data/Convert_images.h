@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 namespace Assets::Script::Utility {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Fields.h"
 #include "engine/save/AtomicFile.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 // File and byte conversions for records and sprites.
 class JsonHelper {

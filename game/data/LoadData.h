@@ -6,7 +6,7 @@
 
 #include "engine/res/Resources.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/data/ResourceManager.h"
 #include "game/mods/MusicData.h"
 #include "game/mods/ModOption.h"

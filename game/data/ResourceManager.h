@@ -10,7 +10,7 @@
 #include "engine/json/Fields.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/data/ResourceType.h"
 
 // Reads shipped tables and images. Every request is answered exactly once,

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace Assets::Script::Mod::MusicPacks {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/mods/ModOption.h"
 
 namespace Assets::Script::Mod::MusicPacks {

@@ -1,8 +1,6 @@
 #include "game/mods/ModPaths.h"
 
-#include <algorithm>
-#include <system_error>
-
+#include "engine/res/PathInside.h"
 #include "engine/ui/Utf8.h"
 
 namespace Assets::Script::Mod::MusicPacks {
@@ -15,14 +13,7 @@ bool ModPaths::IsSingleComponent(std::string_view name) {
 }
 
 std::optional<fs::path> ModPaths::ResolveInside(const fs::path& folder, const fs::path& candidate) {
-    std::error_code ec;
-    const fs::path root = fs::canonical(folder, ec);
-    if (ec) return std::nullopt;
-    const fs::path resolved = fs::weakly_canonical(candidate, ec);
-    if (ec) return std::nullopt;
-    auto [r, c] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-    if (r != root.end()) return std::nullopt;
-    return resolved;
+    return engine::PathInside::Resolve(folder, candidate, engine::PathInside::Root::MustExist);
 }
 
 std::optional<fs::path> ModPaths::RelativeInside(const fs::path& folder, const std::string& relative) {

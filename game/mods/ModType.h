@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/json/Fields.h"
 
 namespace Assets::Script::Mod::MusicPacks {
@@ -27,7 +28,7 @@ struct engine::json::Traits<Assets::Script::Mod::MusicPacks::ModType> {
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
             for (int i = 0; i < 3; ++i)
-                if (EqualsIgnoreCase(s, names[i])) {
+                if (engine::AsciiCase::Equal(s, names[i])) {
                     out = static_cast<ModType>(i);
                     return;
                 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Mp3Request.h"
+#include "engine/audio/Mp3Request.h"
 #include "game/mods/ModPaths.h"
 
 namespace Assets::Script::Mod::MusicPacks {

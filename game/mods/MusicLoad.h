@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/DecodeBudget.h"
-#include "engine/ui/Mp3Request.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/DecodeBudget.h"
+#include "engine/audio/Mp3Request.h"
 #include "game/mods/Crooked.h"
 
 namespace Assets::Script::Mod::MusicPacks {

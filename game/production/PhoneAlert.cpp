@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "game/rules/ContractOffers.h"
 
 namespace {

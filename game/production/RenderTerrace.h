@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/state/MappingTable.h"
 #include "game/state/Terrace.h"
 

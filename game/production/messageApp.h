@@ -5,7 +5,7 @@
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/production/ContractOfferBoard.h"
 
 // The phone's message list: one row per contract offer posted since the last

@@ -1,9 +1,8 @@
 #pragma once
-#include <cstddef>
-
 namespace Assets::Script::Save {
 
-// Where slots live and the keys of a slot file, in writing order.
+// Where slots live and how a slot file spells its keys (SlotSnapshot::Fields
+// lists them in writing order).
 struct SlotKeys {
     static constexpr const char* kFolder = "save/data";
     static constexpr const char* kExtension = ".qsv";
@@ -16,7 +15,6 @@ struct SlotKeys {
     static constexpr const char* kWaitingSale = "WaitingSale";
     static constexpr const char* kSaleDatas = "SaleDatas";
     static constexpr const char* kSaveScore = "SaveScore";
-    static constexpr std::size_t kCount = 9;
 };
 
 }  // namespace Assets::Script::Save

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/json/Fields.h"
 #include "game/save/SlotKeys.h"
 
@@ -53,7 +54,7 @@ bool SlotNames::Valid(std::string_view name) {
 SlotNames::Verdict SlotNames::Check(std::string_view name, const std::vector<std::string>& listedNames) {
     if (!Valid(name)) return Verdict::Refused;
     for (const auto& listed : listedNames)
-        if (engine::json::EqualsIgnoreCase(listed, name)) return Verdict::Duplicate;
+        if (engine::AsciiCase::Equal(listed, name)) return Verdict::Duplicate;
     return Verdict::Fine;
 }
 

@@ -1,6 +1,7 @@
 #include "game/save/SlotReader.h"
 
 #include <exception>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -82,11 +83,11 @@ bool ReadKey(const Json& object, const char* key, T& out, std::string& problem) 
     return true;
 }
 
-bool ReadComics(const Json& object, const char* key, std::vector<std::shared_ptr<ComicType>>& out,
-                std::string& problem) {
+bool ReadKey(const Json& object, const char* key, std::vector<std::shared_ptr<ComicType>>& out,
+             std::string& problem) {
     // Read as plain records: a null entry is refused by the shape test.
     std::vector<ComicType> comics;
-    if (!ReadKey(object, key, comics, problem)) return false;
+    if (!ReadKey<std::vector<ComicType>>(object, key, comics, problem)) return false;
     out.clear();
     out.reserve(comics.size());
     for (auto& comic : comics) out.push_back(std::make_shared<ComicType>(std::move(comic)));
@@ -168,15 +169,8 @@ SlotReader::Result SlotReader::FromObject(const Json& object) {
     }
     SlotSnapshot s;
     std::string& problem = result.problem;
-    const bool read = ReadKey(object, SlotKeys::kMoney, s.Money, problem) &&
-                      ReadKey(object, SlotKeys::kKnowledge, s.Konknowledge, problem) &&
-                      ReadKey(object, SlotKeys::kTimer, s.World_Timer, problem) &&
-                      ReadKey(object, SlotKeys::kGamer, s.GamerData, problem) &&
-                      ReadKey(object, SlotKeys::kCurrentComic, s.CurrentComic, problem) &&
-                      ReadComics(object, SlotKeys::kHistoryComic, s.HistoryComic, problem) &&
-                      ReadComics(object, SlotKeys::kWaitingSale, s.WaitingSale, problem) &&
-                      ReadKey(object, SlotKeys::kSaleDatas, s.SaleDatas, problem) &&
-                      ReadKey(object, SlotKeys::kSaveScore, s.SaveScore, problem);
+    const bool read = std::apply(
+        [&](const auto&... f) { return (ReadKey(object, f.name, s.*(f.member), problem) && ...); }, SlotSnapshot::Fields());
     if (!read || !Check(s, problem)) return result;
     result.snapshot = std::move(s);
     return result;

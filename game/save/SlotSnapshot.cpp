@@ -80,29 +80,18 @@ std::optional<SlotSnapshot> SlotSnapshot::Capture() {
 }
 
 engine::SaveStore::Values SlotSnapshot::ToValues() const {
-    using engine::json::Write;
-    Json current = Write(CurrentComic);
-    if (CurrentComic.name.empty()) current["name"] = nullptr;
     engine::SaveStore::Values values;
-    values.reserve(SlotKeys::kCount);
-    values.emplace_back(SlotKeys::kMoney, Write(Money));
-    values.emplace_back(SlotKeys::kKnowledge, Write(Konknowledge));
-    values.emplace_back(SlotKeys::kTimer, Write(World_Timer));
-    values.emplace_back(SlotKeys::kGamer, Write(GamerData));
-    values.emplace_back(SlotKeys::kCurrentComic, std::move(current));
-    values.emplace_back(SlotKeys::kHistoryComic, Write(HistoryComic));
-    values.emplace_back(SlotKeys::kWaitingSale, Write(WaitingSale));
-    values.emplace_back(SlotKeys::kSaleDatas, Write(SaleDatas));
-    values.emplace_back(SlotKeys::kSaveScore, Write(SaveScore));
+    values.reserve(std::tuple_size_v<decltype(Fields())>);
+    std::apply([&](const auto&... f) { (values.emplace_back(f.name, engine::json::Write(this->*(f.member))), ...); },
+               Fields());
+    for (auto& [key, value] : values)
+        if (key == SlotKeys::kCurrentComic && CurrentComic.name.empty()) value["name"] = nullptr;
     return values;
 }
 
 void SlotSnapshot::Install() const {
-    auto& world = World::World_Data::Instance();
-    world.Money = world._observable.Ref<float>(Money, "Money");
-    world.knowledge = world._observable.Ref<float>(Konknowledge, "knowledge");
-    auto& clock = World_Timer::Instance();
-    clock.Timer = clock._observable.Ref<std::string>(World_Timer.Timer, "Timer");
+    World::World_Data::Instance().ReplaceValues(Money, Konknowledge);
+    World_Timer::Instance().ReplaceClock(World_Timer.Timer);
     auto& gamer = GamerData::Instance();
     auto& game = gamer.Game;
     game.Avatar = GamerData.Avatar;
@@ -110,7 +99,7 @@ void SlotSnapshot::Install() const {
     game.Fans = GamerData.Fans;
     game.Sex = GamerData.Sex;
     game.Attributes = GamerData.Attributes;
-    game.Physical = gamer._observable.Ref<float>(GamerData.Physical, "Physical");
+    gamer.ReplacePhysical(GamerData.Physical);
     game.MaxPhysical = GamerData.MaxPhysical;
     game.characterStatus = GamerData.characterStatus;
     game.roleWorkStatus = GamerData.roleWorkStatus;
@@ -125,10 +114,6 @@ void SlotSnapshot::Install() const {
     books.scoreDatas = SaveScore;
 }
 
-bool SlotSnapshot::AllFinite() const {
-    return FiniteValues::All(Money) && FiniteValues::All(Konknowledge) && FiniteValues::All(GamerData) &&
-           FiniteValues::All(CurrentComic) && FiniteValues::All(HistoryComic) && FiniteValues::All(WaitingSale) &&
-           FiniteValues::All(SaveScore);
-}
+bool SlotSnapshot::AllFinite() const { return FiniteValues::All(*this); }
 
 }  // namespace Assets::Script::Save

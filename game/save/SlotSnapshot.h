@@ -4,11 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/json/Fields.h"
 #include "engine/save/SaveStore.h"
 #include "game/save/GamerSaveData.h"
 #include "game/save/GamerSaveTimerData.h"
+#include "game/save/SlotKeys.h"
 #include "game/state/ComicType.h"
 
 namespace Assets::Script::Save {
@@ -25,6 +28,19 @@ struct SlotSnapshot {
     std::vector<std::shared_ptr<ComicType>> WaitingSale;
     std::array<int32_t, 5> SaleDatas{};
     std::array<float, 5> SaveScore{};
+
+    // The slot's keys and values in writing order: the one list the writer,
+    // the reader and the finiteness check walk.
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        using S = SlotSnapshot;
+        return std::make_tuple(Field(SlotKeys::kMoney, &S::Money), Field(SlotKeys::kKnowledge, &S::Konknowledge),
+                               Field(SlotKeys::kTimer, &S::World_Timer), Field(SlotKeys::kGamer, &S::GamerData),
+                               Field(SlotKeys::kCurrentComic, &S::CurrentComic),
+                               Field(SlotKeys::kHistoryComic, &S::HistoryComic),
+                               Field(SlotKeys::kWaitingSale, &S::WaitingSale),
+                               Field(SlotKeys::kSaleDatas, &S::SaleDatas), Field(SlotKeys::kSaveScore, &S::SaveScore));
+    }
 
     // The state in memory; null when no game is running (no money, clock or stamina yet).
     static std::optional<SlotSnapshot> Capture();

@@ -8,9 +8,7 @@
 #include "game/shell/SceneParts.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/state/AvatarData.h"
-#include "game/state/GamerData.h"
-#include "game/state/World_Data.h"
-#include "game/state/World_Timer.h"
+#include "game/state/NewGameStart.h"
 
 namespace Assets::Script::World {
 
@@ -40,21 +38,13 @@ GameType InitGame::InitGamer() {
         engine::Log::Error("InitGame: there is no portrait for the new player.");
     }
     game.Attributes = Attribute::AttributeTools::CreateAttribute(game::shell::ScreenRandom::Get());
-    game.Physical = GamerData::Instance()._observable.Ref<float>(kStartPhysical, "Physical");
     game.characterStatus = CharacterStatus::Rest;
     game.roleWorkStatus = RoleWorkStatus::Leisure;
     game.MaxPhysical = 100;
     return game;
 }
 
-void InitGame::InitGameData() {
-    GamerData::Instance().Game = InitGamer();
-    auto& clock = World_Timer::Instance();
-    clock.Timer = clock._observable.Ref<std::string>(kStartClock, "Timer");
-    auto& world = World_Data::Instance();
-    world.Money = world._observable.Ref<float>(kStartMoney, "Money");
-    world.knowledge = world._observable.Ref<float>(kStartKnowledge, "knowledge");
-}
+void InitGame::InitGameData() { game::state::NewGameStart::Install(InitGamer()); }
 
 }  // namespace Assets::Script::World
 

@@ -14,10 +14,6 @@ namespace Assets::Script::World {
 class InitGame : public engine::Component {
 public:
     static constexpr double kLoaderSeconds = 3.0;
-    static constexpr const char* kStartClock = "2024-1-1-8:00";
-    static constexpr float kStartMoney = 1000;
-    static constexpr float kStartKnowledge = 0;
-    static constexpr float kStartPhysical = 100;
     static constexpr const char* kNextScene = "CreateGamer";
 
     engine::NodeRef LoaderAnimation;
@@ -27,6 +23,7 @@ public:
     void Start() override;
 
     static void InitGameData();
+    // The new player record; its stamina comes with InitGameData.
     static GameType InitGamer();
 
 private:

@@ -5,7 +5,7 @@
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/ui/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEvent.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 namespace game::shell {
 

@@ -9,6 +9,8 @@ GamerData& GamerData::Instance() { return game::state::StateInstance<GamerData>(
 
 void GamerData::Awake() { engine::ClaimInstance(*this); }
 
+void GamerData::ReplacePhysical(float physical) { Game.Physical = _observable.Ref<float>(physical, "Physical"); }
+
 }  // namespace Assets::Script
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::GamerData, "GamerData")

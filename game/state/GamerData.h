@@ -11,6 +11,9 @@ public:
     static GamerData& Instance();
 
     void Awake() override;
+    // The player's stamina becomes a new property on the same observable and
+    // key: its watchers stay but hear nothing of the change.
+    void ReplacePhysical(float physical);
 
     Observable _observable;
     GameType Game;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 // Loaded pictures. Terrace[i] is the logo of JsonData::Terraces[i].
 class ImageData : public engine::Component {

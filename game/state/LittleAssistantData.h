@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/state/LittleAssistant.h"
 
 namespace Assets::Script {

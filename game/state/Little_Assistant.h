@@ -2,7 +2,7 @@
 #include "engine/scene/Component.h"
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/state/LittleAssistant.h"
 #include "game/state/LittleAssistantData.h"
 

@@ -13,6 +13,9 @@ public:
     static World_Data& Instance();
 
     void Awake() override;
+    // Money and knowledge become new properties on the same observable and
+    // keys: their watchers stay but hear nothing of the change.
+    void ReplaceValues(float money, float knowledgePoints);
 
     Observable _observable;
     std::shared_ptr<ObservableProperty<float>> Money;

@@ -1,5 +1,7 @@
 #include "game/state/World_Timer.h"
 
+#include <utility>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "game/state/StateInstance.h"
 
@@ -8,6 +10,8 @@ namespace Assets::Script {
 World_Timer& World_Timer::Instance() { return game::state::StateInstance<World_Timer>("World_Timer"); }
 
 void World_Timer::Awake() { engine::ClaimInstance(*this); }
+
+void World_Timer::ReplaceClock(std::string clockText) { Timer = _observable.Ref<std::string>(std::move(clockText), "Timer"); }
 
 }  // namespace Assets::Script
 

@@ -14,6 +14,9 @@ public:
     static World_Timer& Instance();
 
     void Awake() override;
+    // The clock becomes a new property on the same observable and key: its
+    // watchers stay but hear nothing of the change.
+    void ReplaceClock(std::string clockText);
 
     Observable _observable;
     std::shared_ptr<ObservableProperty<std::string>> Timer;

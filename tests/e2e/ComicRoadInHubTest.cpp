@@ -14,7 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

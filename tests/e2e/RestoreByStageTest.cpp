@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RingChart.h"

@@ -2,7 +2,7 @@
 
 #include "ShellRoad.h"
 #include "engine/core/Log.h"
-#include "engine/ui/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/Sprite.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

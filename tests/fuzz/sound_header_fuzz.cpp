@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/AudioHeader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHeader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

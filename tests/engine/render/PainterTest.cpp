@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "support/TempPath.h"
 
 namespace engine::render {

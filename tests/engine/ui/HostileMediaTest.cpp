@@ -17,11 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/AudioHeader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHeader.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/Sprite.h"
 #include "support/TempPath.h"
 
 namespace engine {

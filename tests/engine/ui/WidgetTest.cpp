@@ -15,7 +15,7 @@
 #include "engine/ui/RingChart.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/content/Content.h"
 
 namespace content {

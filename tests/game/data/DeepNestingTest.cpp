@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "game/mods/ModOption.h"
 #include "tests/game/data/LoaderFixture.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/data/JsonHelper.h"
 #include "game/state/MappingTable.h"
 #include "support/TempPath.h"

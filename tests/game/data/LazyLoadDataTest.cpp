@@ -14,8 +14,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/Sprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/picture/Sprite.h"
 #include "tests/game/data/LoaderFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/Sprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/picture/Sprite.h"
 #include "tests/game/data/LoaderFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/json/Fields.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/Sprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/picture/Sprite.h"
 #include "game/data/LoadData.h"
 #include "game/mods/ModOption.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "tests/game/data/LoaderFixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "game/data/LoadData.h"
 #include "game/mod_screens/ModResourceManager.h"
 #include "engine/save/AppData.h"
-#include "engine/ui/Mp3Request.h"
-#include "engine/ui/WorkerPool.h"
+#include "engine/audio/Mp3Request.h"
+#include "engine/audio/WorkerPool.h"
 #include "platform/permissions/RuntimePermissions.h"
 
 namespace modtest {

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/data/LoadData.h"
 #include "game/mods/MusicData.h"

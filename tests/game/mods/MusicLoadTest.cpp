@@ -11,8 +11,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/json/Fields.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/Mp3Request.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mp3Request.h"
 #include "game/mods/ModOption.h"
 #include "game/mods/MusicLoad.h"
 

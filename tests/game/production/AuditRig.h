@@ -29,8 +29,7 @@ protected:
         t.ReviewComments_NegativeReviews = {{0, "差评"}};
         t.Auditors = {{0, "林审"}, {1, "苏审"}, {2, "周审"}, {3, "吴审"}};
         t.ComicMedias = {{0, "漫报"}, {1, "画刊"}, {2, "周刊"}};
-        auto& clock = Assets::Script::World_Timer::Instance();
-        clock.Timer = clock._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+        Assets::Script::World_Timer::Instance().ReplaceClock("2024-1-1-8:00");
         Queue().clear();
     }
     void TearDown() override {

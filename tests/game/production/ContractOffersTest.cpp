@@ -6,7 +6,7 @@
 #include "AuditRig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

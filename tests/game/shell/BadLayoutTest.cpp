@@ -32,8 +32,7 @@ protected:
 
 TEST_F(BadLayout, AHudPanelWithoutItsLabelSaysSoAndTheOthersWork) {
     auto& world = World_Data::Instance();
-    world.Money = world._observable.Ref<float>(1000, "Money");
-    world.knowledge = world._observable.Ref<float>(0, "knowledge");
+    world.ReplaceValues(1000, 0);
     layouts["scenes/Hub"] = R"([{"name": "Canvas", "children": [
         {"name": "Money", "components": [{"type": "Text"}]},
         {"name": "Knowledge", "components": [{"type": "Text"}]},

@@ -27,9 +27,8 @@ protected:
     void SetUp() override {
         auto& gamer = GamerData::Instance();
         gamer.Game = {};
-        gamer.Game.Physical = gamer._observable.Ref<float>(50, "Physical");
-        auto& world = World_Timer::Instance();
-        world.Timer = world._observable.Ref<std::string>("2024-1-1-8:00", "Timer");
+        gamer.ReplacePhysical(50);
+        World_Timer::Instance().ReplaceClock("2024-1-1-8:00");
 
         node = &engine::SceneManager::Root().AddChild("TimeButton");
         node->AddComponent<engine::Button>();

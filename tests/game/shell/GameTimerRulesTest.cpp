@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/state/ImageData.h"
 #include "game/shell/GameTimer.h"
 

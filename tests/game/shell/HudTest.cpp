@@ -84,8 +84,7 @@ TEST_F(Hud, StaminaBarFollowsPhysicalAndLetsGoWhenDestroyed) {
 
 TEST_F(Hud, MoneyAndKnowledgeDrawAtStartAndFollowChangesFromOtherThreadsOnTheMainThread) {
     auto& world = World_Data::Instance();
-    world.Money = world._observable.Ref<float>(1000, "Money");
-    world.knowledge = world._observable.Ref<float>(12.5f, "knowledge");
+    world.ReplaceValues(1000, 12.5f);
     auto& n = Add("World");
     auto* money = &Add("Money", &n).AddComponent<engine::Text>();
     auto* knowledge = &Add("Knowledge", &n).AddComponent<engine::Text>();

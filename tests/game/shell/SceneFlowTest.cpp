@@ -7,7 +7,7 @@
 #include "ShellFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/ui/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/shell/RenderMessage.h"
 #include "game/shell/RowList.h"

@@ -24,7 +24,7 @@ protected:
         Clean();
         auto& gamer = Assets::Script::GamerData::Instance();
         gamer.Game = {};
-        gamer.Game.Physical = gamer._observable.Ref<float>(100, "Physical");
+        gamer.ReplacePhysical(100);
     }
     void TearDown() override {
         Clean();

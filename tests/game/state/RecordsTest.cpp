@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/json/Fields.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "game/state/ComicData.h"
 #include "game/state/ComicType.h"
 #include "game/state/EntityBooksData.h"

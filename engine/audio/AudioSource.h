@@ -4,7 +4,7 @@
 
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

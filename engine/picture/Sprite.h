@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/LazySurface.h"
+#include "engine/picture/LazySurface.h"
 
 namespace engine {
 

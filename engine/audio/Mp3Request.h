@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/DecodeBudget.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/DecodeBudget.h"
 
 namespace engine {
 

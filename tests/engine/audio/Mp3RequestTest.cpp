@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/MainThread.h"
-#include "engine/ui/Mp3Request.h"
+#include "engine/audio/Mp3Request.h"
 
 namespace engine {
 namespace {

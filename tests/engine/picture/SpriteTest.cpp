@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 #include "support/TempPath.h"
 
 namespace engine {

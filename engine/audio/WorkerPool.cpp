@@ -1,4 +1,4 @@
-#include "engine/ui/WorkerPool.h"
+#include "engine/audio/WorkerPool.h"
 
 #include <SDL.h>
 

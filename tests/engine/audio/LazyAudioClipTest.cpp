@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/AudioHeader.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHeader.h"
+#include "engine/audio/AudioSource.h"
 
 namespace engine {
 namespace {

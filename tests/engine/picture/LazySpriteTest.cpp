@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/Sprite.h"
 #include "support/TempPath.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/AudioHeader.h"
+#include "engine/audio/AudioHeader.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/LazySurface.h"
+#include "engine/picture/LazySurface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/Sprite.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/Sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Mp3Request.h"
+#include "engine/audio/Mp3Request.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/res/FileUrl.h"
-#include "engine/ui/AudioHeader.h"
-#include "engine/ui/WorkerPool.h"
+#include "engine/audio/AudioHeader.h"
+#include "engine/audio/WorkerPool.h"
 
 namespace engine {
 

@@ -12,11 +12,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/AudioHeader.h"
-#include "engine/ui/DecodeBudget.h"
-#include "engine/ui/Mp3Request.h"
-#include "engine/ui/WorkerPool.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHeader.h"
+#include "engine/audio/DecodeBudget.h"
+#include "engine/audio/Mp3Request.h"
+#include "engine/audio/WorkerPool.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/SoxSong.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ImageHeader.h"
-#include "engine/ui/LazySurface.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/LazySurface.h"
 
 namespace engine {
 namespace {
@@ -32,8 +32,8 @@ Bytes ProgressiveJpeg(int w, int h, int scans, int commentMarkers = 0) {
     Segment(b, 0xdb, Bytes(65, 1));  // quantisation table 0
     Segment(b, 0xc2, {8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h), static_cast<unsigned char>(w >> 8),
                       static_cast<unsigned char>(w), 1, 1, 0x11, 0});
-    Bytes dht{0x00};
-    dht.insert(dht.end(), {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // Class 0, table 0: one code of length 2, then the one symbol 0.
+    const Bytes dht{0x00, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Segment(b, 0xc4, dht);
     for (int s = 0; s < scans; ++s) {
         // DC first (Ss 0, Se 0), then AC refinements, again and again.

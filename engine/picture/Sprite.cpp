@@ -1,4 +1,4 @@
-#include "engine/ui/Sprite.h"
+#include "engine/picture/Sprite.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/ImageHeader.h"
+#include "engine/picture/ImageHeader.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/AudioGroups.h"
+#include "engine/audio/AudioGroups.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <SDL_mixer.h>
 
@@ -6,7 +6,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/AudioGroups.h"
+#include "engine/audio/AudioGroups.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/ui/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
-#include "engine/ui/AudioGroups.h"
+#include "engine/audio/AudioGroups.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
-#include "engine/ui/ImageHeader.h"
+#include "engine/picture/ImageHeader.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+
+#include "engine/core/AsciiCase.h"
 
 namespace engine {
 
@@ -95,8 +96,7 @@ struct NamedFormat {
 };
 
 NamedFormat FormatOfName(std::string_view fileName) {
-    std::string ext = std::filesystem::path(std::string(fileName)).extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = AsciiCase::Extension(fileName);
     if (ext.empty()) return {};
     if (ext == ".png") return {true, ImageFormat::Png};
     if (ext == ".jpg" || ext == ".jpeg") return {true, ImageFormat::Jpeg};

@@ -1,10 +1,11 @@
-#include "engine/ui/AudioHeader.h"
+#include "engine/audio/AudioHeader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+
+#include "engine/core/AsciiCase.h"
 
 namespace engine {
 
@@ -206,8 +207,7 @@ std::optional<double> ReadAudioSeconds(const void* data, std::size_t size) {
 }
 
 AudioCheck CheckAudio(const void* data, std::size_t size, std::string_view fileName) {
-    std::string ext = std::filesystem::path(std::string(fileName)).extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = AsciiCase::Extension(fileName);
     std::optional<AudioFormat> named;
     if (ext == ".ogg") named = AudioFormat::Ogg;
     else if (ext == ".wav") named = AudioFormat::Wav;
