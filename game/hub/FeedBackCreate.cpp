@@ -11,6 +11,7 @@
 #include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/JsonData.h"
+#include "game/state/RestoreNotice.h"
 #include "game/state/World_Timer.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Feedback::FeedBackCreate, "FeedBackCreate")
@@ -26,6 +27,8 @@ constexpr const char* kNoText = "FeedBackCreate: the review item has no text ele
 }  // namespace
 
 FeedBackCreate::FeedBackCreate() : reviewGenerator(game::shell::ScreenRandom::Following()) {}
+
+void FeedBackCreate::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); }); }
 
 void FeedBackCreate::OnEnable() {
     // The pool is made once; showing the feed again reuses it.

@@ -10,7 +10,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/ScrollList.h"
-#include "game/production/ReaderFeed.h"
 #include "game/rules/ReviewGenerator.h"
 #include "game/state/Observable.h"
 
@@ -19,7 +18,7 @@ namespace Feedback {
 // The hub's live reader feed: one review for every in-game hour while the
 // current comic is out, at most poolSize shown, oldest on top and the newest
 // at the bottom, scrolled into view.
-class FeedBackCreate : public engine::Component, public ReaderFeed {
+class FeedBackCreate : public engine::Component {
 public:
     engine::NodeRef messageTemplate;  // one list item with a text element
     int32_t poolSize = 10;
@@ -35,13 +34,17 @@ public:
 
     FeedBackCreate();
 
+    // Hears a restore, hidden or not, to show what the slot holds.
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
     std::string CreateReview();
     void AddMessage(const std::string& text);
     void ReRenderMessages();
-    void ShowRestored() override;
+    // Shown with no reviews yet while the comic in production is out,
+    // hidden otherwise: the reviews of the comic before never stay.
+    void ShowRestored();
     void ExecuteOnMainThread(std::function<void()> action);
 
     bool watching() const { return static_cast<bool>(ReviewsCreate); }

@@ -11,6 +11,7 @@
 #include "game/shell/ScreenText.h"
 #include "game/rules/RuleState.h"
 #include "game/state/EntityBooksData.h"
+#include "game/state/RestoreNotice.h"
 #include "game/state/World_Timer.h"
 
 ENGINE_REGISTER_COMPONENT(RenderSystem)
@@ -20,6 +21,12 @@ using Assets::Script::World_Timer;
 
 RenderSystem::RenderSystem() {
     sale_.OnPayout([this](const std::string& message) { ShowPayoutMessage(message); });
+}
+
+void RenderSystem::Awake() {
+    using game::state::RestoreNotice;
+    RestoreNotice::Listen(RestoreNotice::Moment::BeforeInstall, LifeToken(), [this] { StopSale(); });
+    RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); });
 }
 
 void RenderSystem::ExecuteOnMainThread(std::function<void()> action) {
@@ -39,6 +46,24 @@ void RenderSystem::WaitQueue(const std::shared_ptr<ComicType>& comic) {
 void RenderSystem::StopSale() {
     Unfollow();
     sale_.StopSale();
+}
+
+void RenderSystem::ShowRestored() {
+    engine::BarChart* chart = node()->GetComponent<engine::BarChart>();
+    if (!chart) return;
+    const auto& books = EntityBooksData::Instance();
+    if (books.waitingSale.empty()) {
+        // The old game's sale is over with it.
+        node()->SetActive(false);
+        return;
+    }
+    Follow();
+    if (!RuleState::Comic().agency.isSigningPhysicalBookAgency) return;
+    node()->SetActive(true);
+    for (int i = 0; i < 5; ++i) {
+        chart->SetValue(0, i, static_cast<double>(books.saleDatas[static_cast<std::size_t>(i)]));
+        chart->SetValue(1, i, static_cast<double>(books.scoreDatas[static_cast<std::size_t>(i)]));
+    }
 }
 
 void RenderSystem::OnEnable() {

@@ -34,6 +34,9 @@ public:
 
     RenderSystem();
 
+    // Hears a restore: the old sale stops before the slot is installed, and
+    // the restored queue is shown after.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -44,8 +47,9 @@ public:
     // A restore replaces the sale queue: the old sale stops hearing the clock
     // and forgets its day and hour.
     void StopSale();
-    // Hears the clock again (once, however often it is called).
-    void FollowClock() { Follow(); }
+    // Shows the restored sale queue: hidden when it is empty, else hearing
+    // the clock, with the restored days drawn while a house is signed.
+    void ShowRestored();
     void ExecuteOnMainThread(std::function<void()> action);
 
     // Days a volume of this comic is sold for.

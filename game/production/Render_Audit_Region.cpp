@@ -16,6 +16,7 @@
 #include "game/rules/RuleState.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
+#include "game/state/RestoreNotice.h"
 #include "game/time/TimerManager.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Audit_Region)
@@ -35,6 +36,11 @@ const std::vector<Comments>* CommentTable(int kind) {
 
 Render_Audit_Region::Render_Audit_Region()
     : gameTimer(&TimerManager::Instance()), e_BookScore(game::shell::ScreenRandom::Get()) {}
+
+void Render_Audit_Region::Awake() {
+    using game::state::RestoreNotice;
+    RestoreNotice::Listen(RestoreNotice::Moment::BeforeInstall, LifeToken(), [this] { CancelAudit(); });
+}
 
 void Render_Audit_Region::OnDestroy() {
     if (!running_) return;

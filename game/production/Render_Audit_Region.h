@@ -51,6 +51,8 @@ public:
     }
 
     Render_Audit_Region();
+    // Hears a restore coming (the audit it runs is of the comic replaced).
+    void Awake() override;
     void OnDestroy() override;
 
     // Starts an audit of the comic in production (not while one runs).

@@ -5,18 +5,13 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/production/RenderSystem.h"
-#include "game/production/Render_Audit_Region.h"
-#include "game/production/ReaderFeed.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/RuleState.h"
 #include "game/save/SaveData.h"
 #include "game/save/SlotNames.h"
 #include "game/save/SlotReader.h"
 #include "game/shell/ScreenToast.h"
-#include "game/state/EntityBooksData.h"
 #include "game/state/RestoreNotice.h"
 #include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
@@ -79,8 +74,8 @@ void LoadManger::StopRunningGame() {
         timerManager->StopTimer(name);
         timerManager->UnregisterTimer(name);
     }
-    if (auto* audit = engine::SceneManager::FindComponent<Render_Audit_Region>()) audit->CancelAudit();
-    if (auto* sales = engine::SceneManager::FindComponent<RenderSystem>()) sales->StopSale();
+    // Nor may a screen run anything for it (the audit, the sale).
+    game::state::RestoreNotice::Announce(game::state::RestoreNotice::Moment::BeforeInstall);
 }
 
 void LoadManger::LoadComicPanel() {
@@ -103,8 +98,6 @@ void LoadManger::LoadComicPanel() {
                 if (RenderComicPanellization) RestartProduction(*RenderComicPanellization);
             });
     }
-    if (auto* feed = engine::SceneManager::FindComponent<ReaderFeed>()) feed->ShowRestored();
-    DrawSales();
 }
 
 void LoadManger::RestartProduction(Panel& panel) {
@@ -126,25 +119,6 @@ void LoadManger::RestartProduction(Panel& panel) {
     if (!timerManager->AllTimersStarted()) return;
     for (const char* name : {Panel::kProcessTimer, Panel::kComicNumberTimer, Panel::kComicDataTimer})
         if (timerManager->IsTimerExist(name)) timerManager->StartTimer(name);
-}
-
-void LoadManger::DrawSales() {
-    engine::BarChart* chart = barChart.get();
-    if (!chart || !chart->node()) return;
-    const auto& books = EntityBooksSystem::EntityBooksData::Instance();
-    auto* sales = chart->node()->GetComponent<RenderSystem>();
-    if (books.waitingSale.empty()) {
-        // The old game's sale is over with it.
-        chart->node()->SetActive(false);
-        return;
-    }
-    if (sales) sales->FollowClock();
-    if (!RuleState::Comic().agency.isSigningPhysicalBookAgency) return;
-    chart->node()->SetActive(true);
-    for (int i = 0; i < 5; ++i) {
-        chart->SetValue(0, i, static_cast<double>(books.saleDatas[static_cast<std::size_t>(i)]));
-        chart->SetValue(1, i, static_cast<double>(books.scoreDatas[static_cast<std::size_t>(i)]));
-    }
 }
 
 }  // namespace Assets::Script::Save

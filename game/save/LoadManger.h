@@ -21,16 +21,16 @@ namespace Assets::Script::Save {
 // The hub's slot loader: reads a slot as one whole, and only when every
 // value checks out stops the running game's timers, installs the slot,
 // restarts the comic's production and asks the screens to show what is
-// there (the HUD hears the restore, the production panel draws the restored
-// comic). A slot that does not read changes nothing and the player gets a
-// toast naming it.
+// there (the HUD, the audit, the sales chart and the reader feed hear the
+// restore, the production panel draws the restored comic). A slot that does
+// not read changes nothing and the player gets a toast naming it.
 class LoadManger : public Rendering::SlotLoader {
 public:
     static constexpr const char* kLoadFailed = "存档「{0}」无法读取，当前游戏保持不变";
 
     std::vector<engine::NodeRef> ComicPanel;  // [0] no comic in production, [1] the production panel
-    // The HUD's stamina and clock and the investment panel, as the layout
-    // names them; their own screens draw them after a restore.
+    // The HUD's stamina and clock, the investment panel and the sales chart,
+    // as the layout names them; their own screens draw them after a restore.
     engine::ComponentRef<engine::Image> StaminaBar;
     engine::ComponentRef<engine::Text> StaminaValue;
     engine::ComponentRef<engine::Text> Timer;
@@ -57,8 +57,7 @@ public:
     void LoadSubassembly(const std::string& dataPath) override;
     // Reads and installs the slot; false (toast shown, nothing changed) when it does not read.
     bool LoadSaveData(const std::string& dataPath);
-    // Shows the restored comic (or none) and the sales chart, and restarts
-    // the comic's production.
+    // Shows the restored comic (or none) and restarts its production.
     void LoadComicPanel();
     void ExecuteOnMainThread(std::function<void()> action);
 
@@ -70,7 +69,6 @@ public:
 private:
     void StopRunningGame();
     void RestartProduction(::RenderComicPanellization& panel);
-    void DrawSales();
 
     TimerManager* timerManager;
 };

@@ -11,33 +11,36 @@ struct Listener {
     RestoreNotice::Redraw redraw;
 };
 
-std::vector<Listener>& Listeners() {
-    static std::vector<Listener> listeners;
-    return listeners;
+std::vector<Listener>& Listeners(RestoreNotice::Moment moment) {
+    static std::vector<Listener> beforeInstall;
+    static std::vector<Listener> installed;
+    return moment == RestoreNotice::Moment::BeforeInstall ? beforeInstall : installed;
 }
 
-void DropExpired() {
-    auto& all = Listeners();
+void DropExpired(std::vector<Listener>& all) {
     std::erase_if(all, [](const Listener& l) { return l.owner.expired(); });
 }
 
 }  // namespace
 
-void RestoreNotice::Listen(std::weak_ptr<const void> owner, Redraw redraw) {
-    DropExpired();
-    Listeners().push_back({std::move(owner), std::move(redraw)});
+void RestoreNotice::Listen(Moment moment, std::weak_ptr<const void> owner, Redraw action) {
+    auto& all = Listeners(moment);
+    DropExpired(all);
+    all.push_back({std::move(owner), std::move(action)});
 }
 
-void RestoreNotice::Announce() {
-    DropExpired();
-    const std::vector<Listener> now = Listeners();
+void RestoreNotice::Announce(Moment moment) {
+    auto& all = Listeners(moment);
+    DropExpired(all);
+    const std::vector<Listener> now = all;
     for (const Listener& l : now)
         if (!l.owner.expired() && l.redraw) l.redraw();
 }
 
-std::size_t RestoreNotice::ListenerCount() {
-    DropExpired();
-    return Listeners().size();
+std::size_t RestoreNotice::ListenerCount(Moment moment) {
+    auto& all = Listeners(moment);
+    DropExpired(all);
+    return all.size();
 }
 
 }  // namespace game::state

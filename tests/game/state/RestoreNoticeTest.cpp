@@ -51,4 +51,31 @@ TEST(RestoreNoticeTest, AScreenGoneOrMadeDuringARedrawIsHandledOnce) {
     late.reset();
 }
 
+TEST(RestoreNoticeTest, EachMomentCallsOnlyItsOwnListeners) {
+    using Moment = RestoreNotice::Moment;
+    const std::size_t beforeStops = RestoreNotice::ListenerCount(Moment::BeforeInstall);
+    const std::size_t beforeRedraws = RestoreNotice::ListenerCount();
+    std::string heard;
+    auto screen = std::make_shared<int>(1);
+    RestoreNotice::Listen(Moment::BeforeInstall, screen, [&] { heard += "stop "; });
+    RestoreNotice::Listen(screen, [&] { heard += "draw "; });
+    RestoreNotice::Listen(Moment::BeforeInstall, screen, [&] { heard += "stop2 "; });
+    EXPECT_EQ(RestoreNotice::ListenerCount(Moment::BeforeInstall), beforeStops + 2);
+    EXPECT_EQ(RestoreNotice::ListenerCount(Moment::Installed), beforeRedraws + 1);
+
+    RestoreNotice::Announce(Moment::BeforeInstall);
+    EXPECT_EQ(heard, "stop stop2 ");
+    heard.clear();
+    RestoreNotice::Announce();
+    EXPECT_EQ(heard, "draw ") << "the plain announce is the installed moment";
+
+    screen.reset();
+    heard.clear();
+    RestoreNotice::Announce(Moment::BeforeInstall);
+    RestoreNotice::Announce(Moment::Installed);
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(RestoreNotice::ListenerCount(Moment::BeforeInstall), beforeStops);
+    EXPECT_EQ(RestoreNotice::ListenerCount(Moment::Installed), beforeRedraws);
+}
+
 }  // namespace
