@@ -13,7 +13,7 @@ struct Options {
     int64_t afterMs = 0;                              // --after MS
     int windowWidth = 0;                              // --window WxH (0: fit the display)
     int windowHeight = 0;
-    std::string renderer = "auto";                    // --renderer auto|software|accelerated
+    std::string renderer = "auto";  // --renderer auto|software|accelerated
     bool help = false;
     std::string error;  // set when the line could not be read
 

@@ -1,14 +1,14 @@
 #include <cstdio>
 
 #include "app/Options.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/app/App.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/WindowPresenter.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/res/Resources.h"
 #include "engine/save/AppData.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 
 namespace {
@@ -63,7 +63,7 @@ int RunWindow(const Options& o) {
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
     using Renderer = engine::render::WindowPresenter::Renderer;
-    wo.renderer = o.renderer == "software" ? Renderer::Software
+    wo.renderer = o.renderer == "software"      ? Renderer::Software
                   : o.renderer == "accelerated" ? Renderer::Accelerated
                                                 : Renderer::Auto;
     engine::render::WindowPresenter window(wo);

@@ -20,16 +20,16 @@
 #include "engine/ui/Slider.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/shell/ScreenRandom.h"
-#include "game/shell/ScreenText.h"
 #include "game/rules/AttributeTools.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
+#include "game/shell/GameTimer.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
-#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
 
@@ -74,7 +74,7 @@ struct ComicOutcome {
 class CareerPlayer {
 public:
     static constexpr int64_t kGiveUpMs = 120LL * 60 * 1000;  // two hours of play on one comic
-    static constexpr int64_t kLookMs = 3000;                  // how often the player looks at the screen
+    static constexpr int64_t kLookMs = 3000;                 // how often the player looks at the screen
 
     CareerPlayer(const Policy& policy, uint64_t seed) : policy_(policy), choice_(seed), game_(seed * 7919 + 17) {
         game::shell::ScreenRandom::Use(&game_);
@@ -134,8 +134,8 @@ public:
             out.stopped = "not finished in time (e-book contract " + std::to_string(Comic().agency.isE_bookAgency) +
                           ", house contract " + std::to_string(Comic().agency.isSigningPhysicalBookAgency) +
                           ", volume " + std::to_string(Comic().vol) + ", chapter " + std::to_string(Comic().word) +
-                          ", stamina " + std::to_string(Stamina()) + ", score " +
-                          std::to_string(Comic().e_Book.score) + ")";
+                          ", stamina " + std::to_string(Stamina()) + ", score " + std::to_string(Comic().e_Book.score) +
+                          ")";
         Snapshot(out);
         return out;
     }
@@ -285,10 +285,8 @@ private:
             row->GetComponent<engine::Button>()->Click();
             d().frame();
             if (!d().click("DetailsButton")) return;
-            if (d().shown("SignButton"))
-                d().click("SignButton");
-            else if (d().shown("DivideButton"))
-                d().click(Pick(2) ? "DivideButton" : "BuyoutButton");
+            if (d().shown("SignButton")) d().click("SignButton");
+            else if (d().shown("DivideButton")) d().click(Pick(2) ? "DivideButton" : "BuyoutButton");
             d().click("CloseButton");
             d().frame();
         }
@@ -301,7 +299,8 @@ private:
         std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
             if (wanted || n.destroyed()) return;
             if (n.name() == "消息" && n.GetComponent<engine::Button>()) {
-                const std::string caption = game::shell::ScreenText::First(&n) ? game::shell::ScreenText::First(&n)->text() : "";
+                const std::string caption =
+                    game::shell::ScreenText::First(&n) ? game::shell::ScreenText::First(&n)->text() : "";
                 if ((caption == "平台签约" && !agency.isE_bookAgency) ||
                     (caption == "实体书签约" && !agency.isSigningPhysicalBookAgency))
                     wanted = &n;

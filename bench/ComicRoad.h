@@ -19,15 +19,15 @@
 #include "engine/ui/Slider.h"
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/shell/ScreenRandom.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
+#include "game/shell/GameTimer.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/ComicData.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
 
@@ -51,12 +51,8 @@ inline void NewGame() {
 // The road's panels and screens draw from a scripted source while it lives.
 struct ScriptedDice {
     engine::ScriptedRng rng;
-    ScriptedDice() {
-        game::shell::ScreenRandom::Use(&rng);
-    }
-    ~ScriptedDice() {
-        game::shell::ScreenRandom::Use(nullptr);
-    }
+    ScriptedDice() { game::shell::ScreenRandom::Use(&rng); }
+    ~ScriptedDice() { game::shell::ScreenRandom::Use(nullptr); }
     ScriptedDice(const ScriptedDice&) = delete;
     ScriptedDice& operator=(const ScriptedDice&) = delete;
 };
@@ -97,7 +93,8 @@ public:
         if (!Sign("SignButton")) return "the platform offer";
         if (!Sign("DivideButton")) return "the house offer";
         if (!d_.click("PhoneButton") || !d_.click("PhysicalAuditButton")) return "the physical audit";
-        if (!Until([&] { return d_.shown("Rating"); }, 12000) || !d_.click("ContinueButton")) return "the volume rating";
+        if (!Until([&] { return d_.shown("Rating"); }, 12000) || !d_.click("ContinueButton"))
+            return "the volume rating";
         if (!Until([&] { return !d_.shown("SalesChart"); }, 60000)) return "the sales chart";
         if (!d_.click("EndButton") || !d_.click("NextButton")) return "the summary";
         d_.advance(2500);

@@ -44,7 +44,8 @@ void BM_RoadOfOneComic(benchmark::State& state) {
     }
     state.counters["game_hours"] = benchmark::Counter(hours / static_cast<double>(state.iterations()));
     state.counters["game_hours_per_s"] = benchmark::Counter(hours, benchmark::Counter::kIsRate);
-    state.counters["game_s"] = benchmark::Counter(static_cast<double>(gameMs) / 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["game_s"] =
+        benchmark::Counter(static_cast<double>(gameMs) / 1000.0 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RoadOfOneComic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -38,15 +38,18 @@ std::unique_ptr<Node> BusyScreen() {
     root->AddComponent<engine::Image>().color = {0.95f, 0.95f, 0.95f, 1};
     const char* words[] = {"金钱：", "知识点：", "体力", "第1卷", "<color=#ff0000>1200</color>元", "构思中", "订阅数"};
     for (int i = 0; i < 200; ++i) {
-        Node& n = Place(*root, "Label" + std::to_string(i), static_cast<float>((i % 4) * 270), static_cast<float>((i / 4) * 38), 260, 36);
+        Node& n = Place(*root, "Label" + std::to_string(i), static_cast<float>((i % 4) * 270),
+                        static_cast<float>((i / 4) * 38), 260, 36);
         auto& t = n.AddComponent<engine::Text>();
         t.fontSize = 26;
         t.SetText(std::string(words[i % 7]) + std::to_string(i * 37));
     }
     std::vector<engine::Sprite> sprites;
-    for (int i = 0; i < 5; ++i) sprites.push_back(engine::SolidSprite(128, 128, 0x3366ff80u + static_cast<uint32_t>(i) * 0x10200000u));
+    for (int i = 0; i < 5; ++i)
+        sprites.push_back(engine::SolidSprite(128, 128, 0x3366ff80u + static_cast<uint32_t>(i) * 0x10200000u));
     for (int i = 0; i < 50; ++i) {
-        Node& n = Place(*root, "Image" + std::to_string(i), static_cast<float>((i % 10) * 108), 1000 + static_cast<float>(i / 10) * 108, 100, 100);
+        Node& n = Place(*root, "Image" + std::to_string(i), static_cast<float>((i % 10) * 108),
+                        1000 + static_cast<float>(i / 10) * 108, 100, 100);
         auto& img = n.AddComponent<engine::Image>();
         img.sprite = sprites[static_cast<std::size_t>(i) % sprites.size()];
         if (i % 3 == 0) {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/CareerPlayer.h"
 #include <spdlog/spdlog.h>
 #include <unistd.h>
+#include "bench/CareerPlayer.h"
 
 namespace {
 
@@ -31,11 +31,8 @@ using career::Policy;
 
 constexpr int kComics = 5;
 constexpr Policy kPolicies[] = {
-    {"random", false, false, false},
-    {"match platform", true, false, false},
-    {"study", false, true, false},
-    {"invest middle", false, false, true},
-    {"match+study+invest", true, true, true},
+    {"random", false, false, false},       {"match platform", true, false, false},   {"study", false, true, false},
+    {"invest middle", false, false, true}, {"match+study+invest", true, true, true},
 };
 
 double Quantile(std::vector<double> v, double q) {
@@ -48,8 +45,8 @@ double Mean(const std::vector<double>& v) {
 }
 void Spread(const char* what, const std::vector<double>& v, const char* unit = "") {
     std::fprintf(g_out, "  %-30s n=%-4zu mean %6.1f%s  p10 %6.1f  p50 %6.1f  p90 %6.1f  min %6.1f  max %6.1f\n", what,
-                v.size(), Mean(v), unit, Quantile(v, 0.1), Quantile(v, 0.5), Quantile(v, 0.9), Quantile(v, 0),
-                Quantile(v, 1));
+                 v.size(), Mean(v), unit, Quantile(v, 0.1), Quantile(v, 0.5), Quantile(v, 0.9), Quantile(v, 0),
+                 Quantile(v, 1));
 }
 
 void RunPolicy(const Policy& policy, int careers) {
@@ -74,7 +71,8 @@ void RunPolicy(const Policy& policy, int careers) {
                     std::vector<double> s(out.serialScores.begin(), out.serialScores.end());
                     serialMedian.push_back(Quantile(s, 0.5));
                     above50Share.push_back(
-                        100.0 * static_cast<double>(std::count_if(s.begin(), s.end(), [](double x) { return x > 50; })) /
+                        100.0 *
+                        static_cast<double>(std::count_if(s.begin(), s.end(), [](double x) { return x > 50; })) /
                         static_cast<double>(s.size()));
                 }
                 if (out.finished) {
@@ -85,8 +83,7 @@ void RunPolicy(const Policy& policy, int careers) {
             }
             if (!out.finished) {
                 if (std::getenv("CAREER_DEBUG"))
-                    std::fprintf(stderr, "%s career %d comic %d: %s\n", policy.name, c, comic + 1,
-                                 out.stopped.c_str());
+                    std::fprintf(stderr, "%s career %d comic %d: %s\n", policy.name, c, comic + 1, out.stopped.c_str());
                 break;
             }
             After& a = after[comic];
@@ -105,15 +102,15 @@ void RunPolicy(const Policy& policy, int careers) {
     Spread("first comic: serial median", serialMedian);
     Spread("first comic: % of serial >50", above50Share, "%");
     std::fprintf(g_out, "  first comic finished: %d of %d (%.0f%%), within 30 min: %d (%.0f%%)\n", finished, careers,
-                100.0 * finished / careers, within30, 100.0 * within30 / careers);
+                 100.0 * finished / careers, within30, 100.0 * within30 / careers);
     Spread("first comic: minutes to 完结", finishMin, "m");
     std::fprintf(g_out, "  %-6s %5s %8s %7s %8s %9s %6s %6s %7s\n", "comic", "done", "money", "fans", "knowl.", "craft",
-                "speed", "audit", "minutes");
+                 "speed", "audit", "minutes");
     for (int comic = 0; comic < kComics; ++comic) {
         const After& a = after[comic];
         std::fprintf(g_out, "  %-6d %5d %8.0f %7.0f %8.1f %9.1f %6.1f %6.1f %7.1f\n", comic + 1, a.reached,
-                    Quantile(a.money, 0.5), Quantile(a.fans, 0.5), Mean(a.knowledge), Mean(a.craft), Mean(a.speed),
-                    Mean(a.audit), Quantile(a.minutes, 0.5));
+                     Quantile(a.money, 0.5), Quantile(a.fans, 0.5), Mean(a.knowledge), Mean(a.craft), Mean(a.speed),
+                     Mean(a.audit), Quantile(a.minutes, 0.5));
     }
 }
 
@@ -127,12 +124,13 @@ int main(int argc, char** argv) {
     if (!g_out || !std::freopen("/dev/null", "w", stdout)) return 1;
     spdlog::set_level(spdlog::level::off);
     const auto t0 = std::chrono::steady_clock::now();
-    std::fprintf(g_out, "careers per policy: %d; money/fans are medians, knowledge/craft/speed/audit means, after each "
-                "finished comic\n",
-                careers);
+    std::fprintf(g_out,
+                 "careers per policy: %d; money/fans are medians, knowledge/craft/speed/audit means, after each "
+                 "finished comic\n",
+                 careers);
     for (const Policy& p : kPolicies) RunPolicy(p, careers);
     std::fprintf(g_out, "\nwall time: %.1f s\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     std::fflush(g_out);
     return 0;
 }

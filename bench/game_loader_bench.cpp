@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/audio/AudioClip.h"
 #include "game/data/LoadData.h"
 
 namespace {
@@ -87,9 +87,9 @@ void BM_FirstUseOfEverything(benchmark::State& state) {
         LoadData(store, holders->targets()).Run();
         state.ResumeTiming();
         std::size_t used = 0;
-        for (const auto* list : {&holders->images.Terrace, &holders->images.CharactersRun,
-                                 &holders->images.HoursIcons, &holders->images.Home,
-                                 &holders->houses.publishingHouseLogos, &holders->assistants.little_AssistantsImg})
+        for (const auto* list :
+             {&holders->images.Terrace, &holders->images.CharactersRun, &holders->images.HoursIcons,
+              &holders->images.Home, &holders->houses.publishingHouseLogos, &holders->assistants.little_AssistantsImg})
             for (const auto& s : *list) used += s->surface.get() != nullptr;
         for (const auto& song : holders->music.songLibrary) used += song.audioClip->chunk() != nullptr;
         benchmark::DoNotOptimize(used);

@@ -17,6 +17,7 @@
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/E_BookScore.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
@@ -24,14 +25,15 @@
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
-#include "game/shell/ScreenRandom.h"
 
 namespace {
 
 class BenchBoard : public engine::Component, public ContractOfferBoard {
 public:
     void RenderTerraceMessageList(const Terrace&) override { ++offers; }
-    void RenderPublishingHouseMessageList(const Assets::Script::Publishing_house::PublishingHouseType&) override { ++offers; }
+    void RenderPublishingHouseMessageList(const Assets::Script::Publishing_house::PublishingHouseType&) override {
+        ++offers;
+    }
     int offers = 0;
 };
 

@@ -56,8 +56,7 @@ struct Phase {
 
 class StillWindow {
 public:
-    StillWindow(bool alwaysDraw)
-        : window_(Options(alwaysDraw)), alwaysDraw_(alwaysDraw) {}
+    StillWindow(bool alwaysDraw) : window_(Options(alwaysDraw)), alwaysDraw_(alwaysDraw) {}
     bool ok() const { return window_.ok(); }
 
     // Plays on until `done` holds (checked ten times a second) or `limitMs` passes.
@@ -71,8 +70,7 @@ public:
         App app;
         app.SetPresenter(&window_);
         engine::App::FrameCallbackId redraw = 0;
-        if (alwaysDraw_)
-            redraw = App::AddFrameCallback([this] { window_.Invalidate(); }, [] { return true; });
+        if (alwaysDraw_) redraw = App::AddFrameCallback([this] { window_.Invalidate(); }, [] { return true; });
         auto& timers = engine::TimerService::Instance();
         auto stop = timers.Create([&app] { app.Quit(); });
         timers.Start(stop, ms, ms);
@@ -127,8 +125,8 @@ void StillScreens(benchmark::State& state, bool alwaysDraw) {
         const Phase menu = w.Play(10000);
         const long menuPeakKb = Status("VmHWM");
         const long menuThreads = Status("Threads");
-        bool hub = Click("NewGameButton") &&
-                   w.PlayUntil([] { return SceneManager::Current() == "CreateGamer"; }, 10000);
+        bool hub =
+            Click("NewGameButton") && w.PlayUntil([] { return SceneManager::Current() == "CreateGamer"; }, 10000);
         engine::Node* name = hub ? SceneManager::Find("NameInput", engine::FindMode::Shown) : nullptr;
         hub = name && engine::testing::TypeInto(*name, "林小画") && Click("ConfirmButton") &&
               w.PlayUntil([] { return SceneManager::Current() == "GameMain"; }, 10000);

@@ -20,12 +20,10 @@ struct PlazoStandIn {
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return std::make_tuple(Field("answerMs", &PlazoStandIn::answerMs),
-                               Field("currentAccount", &PlazoStandIn::currentAccount),
-                               Field("login", &PlazoStandIn::login),
-                               Field("accountQueryFails", &PlazoStandIn::accountQueryFails),
-                               Field("complianceCodes", &PlazoStandIn::complianceCodes),
-                               Field("ageRange", &PlazoStandIn::ageRange));
+        return std::make_tuple(
+            Field("answerMs", &PlazoStandIn::answerMs), Field("currentAccount", &PlazoStandIn::currentAccount),
+            Field("login", &PlazoStandIn::login), Field("accountQueryFails", &PlazoStandIn::accountQueryFails),
+            Field("complianceCodes", &PlazoStandIn::complianceCodes), Field("ageRange", &PlazoStandIn::ageRange));
     }
 };
 
@@ -43,12 +41,11 @@ struct ZentoStandIn {
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return std::make_tuple(Field("answerMs", &ZentoStandIn::answerMs),
-                               Field("currentUser", &ZentoStandIn::currentUser), Field("login", &ZentoStandIn::login),
-                               Field("loginFailCode", &ZentoStandIn::loginFailCode),
-                               Field("loginFailMessage", &ZentoStandIn::loginFailMessage),
-                               Field("initFails", &ZentoStandIn::initFails),
-                               Field("antiAddictionCode", &ZentoStandIn::antiAddictionCode));
+        return std::make_tuple(
+            Field("answerMs", &ZentoStandIn::answerMs), Field("currentUser", &ZentoStandIn::currentUser),
+            Field("login", &ZentoStandIn::login), Field("loginFailCode", &ZentoStandIn::loginFailCode),
+            Field("loginFailMessage", &ZentoStandIn::loginFailMessage), Field("initFails", &ZentoStandIn::initFails),
+            Field("antiAddictionCode", &ZentoStandIn::antiAddictionCode));
     }
 };
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/audio/AudioHeader.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -93,8 +93,7 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : name_(std::move(name)
     Uint16 format = 0;
     if (chunk_ && Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
         int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
-        if (bytesPerSample > 0)
-            lengthSeconds_ = static_cast<double>(chunk_->alen) / (bytesPerSample * channels) / freq;
+        if (bytesPerSample > 0) lengthSeconds_ = static_cast<double>(chunk_->alen) / (bytesPerSample * channels) / freq;
     }
 }
 

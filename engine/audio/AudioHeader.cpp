@@ -37,7 +37,7 @@ struct MpegFrame {
 
 std::optional<MpegFrame> ReadMpegFrame(const unsigned char* h) {
     if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0) return std::nullopt;
-    const unsigned version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+    const unsigned version = (h[1] >> 3) & 3;      // 0: 2.5, 2: 2, 3: 1
     const unsigned layer = 4 - ((h[1] >> 1) & 3);  // 4: reserved
     const unsigned bitrateIndex = h[2] >> 4;
     const unsigned rateIndex = (h[2] >> 2) & 3;
@@ -56,8 +56,7 @@ std::optional<MpegFrame> ReadMpegFrame(const unsigned char* h) {
     f.samples = layer == 1 ? 384 : (layer == 3 && !mpeg1) ? 576 : 1152;
     const unsigned padding = (h[2] >> 1) & 1;
     const uint64_t bps = uint64_t{kKbps[mpeg1 ? 0 : 1][layer - 1][bitrateIndex]} * 1000;
-    if (bps != 0)
-        f.bytes = layer == 1 ? (12 * bps / f.rate + padding) * 4 : f.samples / 8 * bps / f.rate + padding;
+    if (bps != 0) f.bytes = layer == 1 ? (12 * bps / f.rate + padding) * 4 : f.samples / 8 * bps / f.rate + padding;
     return f;
 }
 
@@ -98,10 +97,10 @@ std::optional<double> OggVorbisSeconds(const unsigned char* b, std::size_t n) {
 
 // What the chunks of a WAV file say, walked up to the sample data.
 struct WavChunks {
-    std::string fault;        // why the chunks cannot be trusted; empty when they can
-    bool plain = false;       // PCM or float samples, one frame a block
+    std::string fault;   // why the chunks cannot be trusted; empty when they can
+    bool plain = false;  // PCM or float samples, one frame a block
     uint64_t rate = 0, blockAlign = 0;
-    uint64_t dataBytes = 0;   // 0: no data chunk
+    uint64_t dataBytes = 0;  // 0: no data chunk
 };
 
 WavChunks ReadWavChunks(const unsigned char* b, std::size_t n) {
@@ -162,8 +161,9 @@ std::optional<double> ReadMp3Seconds(const void* data, std::size_t size) {
     std::size_t at = 0;
     // ID3v2 tags (a footer adds ten bytes); one that claims more than the file is walked over.
     while (at + 10 <= size && std::memcmp(b + at, "ID3", 3) == 0) {
-        const std::size_t tag = 10 + (std::size_t{b[at + 6] & 0x7fu} << 21 | std::size_t{b[at + 7] & 0x7fu} << 14 |
-                                      std::size_t{b[at + 8] & 0x7fu} << 7 | std::size_t{b[at + 9] & 0x7fu}) +
+        const std::size_t tag = 10 +
+                                (std::size_t{b[at + 6] & 0x7fu} << 21 | std::size_t{b[at + 7] & 0x7fu} << 14 |
+                                 std::size_t{b[at + 8] & 0x7fu} << 7 | std::size_t{b[at + 9] & 0x7fu}) +
                                 ((b[at + 5] & 0x10) ? 10 : 0);
         if (tag > size - at) break;
         at += tag;
@@ -231,8 +231,8 @@ AudioCheck CheckAudio(const void* data, std::size_t size, std::string_view fileN
     if (auto seconds = ReadAudioSeconds(data, size); seconds && *seconds > kMaxAudioSeconds) {
         // A granule position may claim up to 2^64 samples: more than a long long of seconds.
         const double shown = std::min(*seconds, 1e15);
-        return {std::nullopt, "declares " + std::to_string(static_cast<long long>(shown)) +
-                                  " seconds, longer than the game plays"};
+        return {std::nullopt,
+                "declares " + std::to_string(static_cast<long long>(shown)) + " seconds, longer than the game plays"};
     }
     return {format, {}};
 }

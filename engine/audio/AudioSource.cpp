@@ -2,11 +2,11 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/audio/AudioGroups.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
-#include "engine/audio/AudioGroups.h"
 
 namespace engine {
 

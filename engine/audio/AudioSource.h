@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -34,8 +34,7 @@ public:
 
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("clipPath", &AudioSource::clipPath),
-                               json::Field("output", &AudioSource::output),
-                               json::Field("volume", &AudioSource::volume),
+                               json::Field("output", &AudioSource::output), json::Field("volume", &AudioSource::volume),
                                json::Field("loop", &AudioSource::loop),
                                json::Field("playOnAwake", &AudioSource::playOnAwake));
     }
@@ -48,7 +47,6 @@ private:
 
     // Code-set state (not a layout field) goes with a template copy too.
     void OnCloned(const Component& source, const CloneMap& map) override;
-
 };
 
 }  // namespace engine

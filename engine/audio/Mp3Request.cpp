@@ -2,24 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioHeader.h"
+#include "engine/audio/WorkerPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/res/FileUrl.h"
-#include "engine/audio/AudioHeader.h"
-#include "engine/audio/WorkerPool.h"
 
 namespace engine {
 
 std::string_view OutcomeName(RequestOutcome outcome) {
-    static constexpr std::array<std::string_view, 5> names{"InProgress", "Success", "ConnectionError",
-                                                           "ProtocolError", "DataProcessingError"};
+    static constexpr std::array<std::string_view, 5> names{"InProgress", "Success", "ConnectionError", "ProtocolError",
+                                                           "DataProcessingError"};
     return names[static_cast<std::size_t>(outcome)];
 }
 
@@ -70,13 +70,13 @@ Result Decode(const std::filesystem::path& path, DecodeBudget* budget) {
         // What the sound declares is what it takes decoded; one that declares
         // nothing is the gate's to refuse.
         const auto seconds = ReadAudioSeconds(bytes.data(), bytes.size());
-        const auto need = seconds ? static_cast<std::uint64_t>(std::min(*seconds, kMaxAudioSeconds + 1) *
-                                                               kDecodedAudioBytesPerSecond)
-                                  : 0;
+        const auto need =
+            seconds ? static_cast<std::uint64_t>(std::min(*seconds, kMaxAudioSeconds + 1) * kDecodedAudioBytesPerSecond)
+                    : 0;
         if (seconds && *seconds <= kMaxAudioSeconds && !budget->Take(need))
             return {RequestOutcome::DataProcessingError,
-                    "Failed to decode audio data: it needs " + std::to_string(need >> 20) + " MB decoded, more than the " +
-                        std::to_string(budget->left() >> 20) + " MB left of the " +
+                    "Failed to decode audio data: it needs " + std::to_string(need >> 20) +
+                        " MB decoded, more than the " + std::to_string(budget->left() >> 20) + " MB left of the " +
                         std::to_string(budget->total() >> 20) + " MB one load may decode",
                     nullptr};
     }

@@ -90,8 +90,7 @@ void WorkerPool::Hold(bool held) {
 bool WorkerPool::WaitIdle(std::chrono::milliseconds limit) {
     State& s = state();
     std::unique_lock lock(s.mutex);
-    return s.idleCv.wait_for(lock, limit, [&] { return s.busy == 0 && (s.jobs.empty() || s.held); }) &&
-           s.jobs.empty();
+    return s.idleCv.wait_for(lock, limit, [&] { return s.busy == 0 && (s.jobs.empty() || s.held); }) && s.jobs.empty();
 }
 
 WorkerPool::~WorkerPool() {
@@ -108,7 +107,8 @@ WorkerPool::~WorkerPool() {
 void WorkerPool::Reap() {
     State& s = *state_;
     for (auto id : s.ended) {
-        auto it = std::find_if(s.threads.begin(), s.threads.end(), [id](const std::thread& t) { return t.get_id() == id; });
+        auto it =
+            std::find_if(s.threads.begin(), s.threads.end(), [id](const std::thread& t) { return t.get_id() == id; });
         if (it == s.threads.end()) continue;
         it->join();
         s.threads.erase(it);

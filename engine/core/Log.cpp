@@ -81,9 +81,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(CaptureMutex());
-    return std::any_of(impl_->entries.begin(), impl_->entries.end(), [&](const LogEntry& e) {
-        return e.level == level && e.text.find(text) != std::string::npos;
-    });
+    return std::any_of(impl_->entries.begin(), impl_->entries.end(),
+                       [&](const LogEntry& e) { return e.level == level && e.text.find(text) != std::string::npos; });
 }
 
 bool LogCapture::ConsoleContains(std::string_view text) const {

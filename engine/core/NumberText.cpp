@@ -127,7 +127,8 @@ std::string Fixed(double v, int decimals) { return FixedText(v, kDoubleDigits, d
 std::string Fixed(float v, int decimals) { return FixedText(static_cast<double>(v), kFloatDigits, decimals); }
 
 std::string Padded(long long v, int width) {
-    unsigned long long magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long magnitude =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     std::string digits = std::to_string(magnitude);
     if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
     return v < 0 ? "-" + digits : digits;

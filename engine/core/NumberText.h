@@ -26,11 +26,17 @@ inline std::string F1(float v) { return Fixed(v, 1); }
 inline std::string F2(float v) { return Fixed(v, 2); }
 // Whole numbers would be ambiguous between the float and double overloads.
 template <std::integral I>
-std::string Fixed(I v, int decimals) { return Fixed(static_cast<double>(v), decimals); }
+std::string Fixed(I v, int decimals) {
+    return Fixed(static_cast<double>(v), decimals);
+}
 template <std::integral I>
-std::string F1(I v) { return Fixed(static_cast<double>(v), 1); }
+std::string F1(I v) {
+    return Fixed(static_cast<double>(v), 1);
+}
 template <std::integral I>
-std::string F2(I v) { return Fixed(static_cast<double>(v), 2); }
+std::string F2(I v) {
+    return Fixed(static_cast<double>(v), 2);
+}
 // Whole number with at least `width` digits, zero padded ("D2", "D4").
 std::string Padded(long long v, int width);
 

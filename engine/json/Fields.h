@@ -15,8 +15,8 @@
 // they declare their names with EnumNames. Other types plug in by
 // specialising Traits<T>.
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -48,7 +48,9 @@ constexpr FieldDef<T, M> Field(const char* name, M T::*member) {
 }
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
 // A value that does not fit its field; `what()` names the field path.
 class ReadError : public std::runtime_error {
@@ -62,7 +64,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 // Finds an object member whose key matches ignoring letter case (an exact
 // match wins). Null when there is none.
@@ -115,8 +119,7 @@ struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
         if (j.is_number_float()) {
             double d = j.get<double>();
             // Range-checked before the cast: converting 1e30 to int64 is undefined.
-            if (std::floor(d) == d && std::isfinite(d) && d >= -9.2233720368547758e18 &&
-                d < 9.2233720368547758e18) {
+            if (std::floor(d) == d && std::isfinite(d) && d >= -9.2233720368547758e18 && d < 9.2233720368547758e18) {
                 Json whole = static_cast<int64_t>(d);
                 Read(whole, out, path);
                 return;
@@ -169,9 +172,18 @@ struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
                 out = Narrow(v);
                 return;
             }
-            if (s == "NaN") { out = std::numeric_limits<T>::quiet_NaN(); return; }
-            if (s == "Infinity") { out = std::numeric_limits<T>::infinity(); return; }
-            if (s == "-Infinity") { out = -std::numeric_limits<T>::infinity(); return; }
+            if (s == "NaN") {
+                out = std::numeric_limits<T>::quiet_NaN();
+                return;
+            }
+            if (s == "Infinity") {
+                out = std::numeric_limits<T>::infinity();
+                return;
+            }
+            if (s == "-Infinity") {
+                out = -std::numeric_limits<T>::infinity();
+                return;
+            }
         }
         detail::Fail(path, "expected a number, got " + detail::Describe(j));
     }
@@ -185,11 +197,20 @@ struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <>
 struct Traits<bool> {
     static void Read(const Json& j, bool& out, const std::string& path) {
-        if (j.is_boolean()) { out = j.get<bool>(); return; }
+        if (j.is_boolean()) {
+            out = j.get<bool>();
+            return;
+        }
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
-            if (AsciiCase::Equal(s, "true")) { out = true; return; }
-            if (AsciiCase::Equal(s, "false")) { out = false; return; }
+            if (AsciiCase::Equal(s, "true")) {
+                out = true;
+                return;
+            }
+            if (AsciiCase::Equal(s, "false")) {
+                out = false;
+                return;
+            }
         }
         detail::Fail(path, "expected true or false, got " + detail::Describe(j));
     }
@@ -199,9 +220,18 @@ struct Traits<bool> {
 template <>
 struct Traits<std::string> {
     static void Read(const Json& j, std::string& out, const std::string& path) {
-        if (j.is_string()) { out = j.get<std::string>(); return; }
-        if (j.is_null()) { out.clear(); return; }
-        if (j.is_number() || j.is_boolean()) { out = j.dump(); return; }
+        if (j.is_string()) {
+            out = j.get<std::string>();
+            return;
+        }
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
+        if (j.is_number() || j.is_boolean()) {
+            out = j.dump();
+            return;
+        }
         detail::Fail(path, "expected a text, got " + detail::Describe(j));
     }
     static Json Write(const std::string& v) { return v; }
@@ -213,18 +243,23 @@ struct Traits<E> {
         const auto& names = EnumNames<E>::names;
         if (j.is_number_integer()) {
             auto v = j.get<int64_t>();
-            if (v < 0 || v >= static_cast<int64_t>(names.size()))
-                detail::Fail(path, "no such value: " + j.dump());
+            if (v < 0 || v >= static_cast<int64_t>(names.size())) detail::Fail(path, "no such value: " + j.dump());
             out = static_cast<E>(v);
             return;
         }
         if (j.is_string()) {
             const auto& s = j.get_ref<const std::string&>();
             for (std::size_t i = 0; i < names.size(); ++i)
-                if (AsciiCase::Equal(s, names[i])) { out = static_cast<E>(i); return; }
+                if (AsciiCase::Equal(s, names[i])) {
+                    out = static_cast<E>(i);
+                    return;
+                }
             int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            if (ec == std::errc() && p == s.data() + s.size()) { Read(Json(v), out, path); return; }
+            if (ec == std::errc() && p == s.data() + s.size()) {
+                Read(Json(v), out, path);
+                return;
+            }
             detail::Fail(path, "no such value: " + detail::Describe(j));
         }
         detail::Fail(path, "expected a name or a number, got " + detail::Describe(j));
@@ -235,7 +270,10 @@ struct Traits<E> {
 template <class T>
 struct Traits<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, const std::string& path) {
-        if (j.is_null()) { out.clear(); return; }
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
         if (!j.is_array()) detail::Fail(path, "expected a list, got " + detail::Describe(j));
         std::vector<T> items;
         items.reserve(j.size());
@@ -270,7 +308,10 @@ struct Traits<std::array<T, N>> {
 template <class T>
 struct Traits<std::optional<T>> {
     static void Read(const Json& j, std::optional<T>& out, const std::string& path) {
-        if (j.is_null()) { out.reset(); return; }
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
         T v{};
         json::Read(j, v, path);
         out = std::move(v);
@@ -283,7 +324,10 @@ struct Traits<std::optional<T>> {
 template <class T>
 struct Traits<std::shared_ptr<T>> {
     static void Read(const Json& j, std::shared_ptr<T>& out, const std::string& path) {
-        if (j.is_null()) { out.reset(); return; }
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
         auto v = std::make_shared<T>();
         json::Read(j, *v, path);
         out = std::move(v);
@@ -294,10 +338,14 @@ struct Traits<std::shared_ptr<T>> {
 template <class T>
 struct Traits<std::map<std::string, T>> {
     static void Read(const Json& j, std::map<std::string, T>& out, const std::string& path) {
-        if (j.is_null()) { out.clear(); return; }
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
         if (!j.is_object()) detail::Fail(path, "expected an object, got " + detail::Describe(j));
         std::map<std::string, T> m;
-        for (auto it = j.begin(); it != j.end(); ++it) json::Read(it.value(), m[it.key()], detail::Join(path, it.key()));
+        for (auto it = j.begin(); it != j.end(); ++it)
+            json::Read(it.value(), m[it.key()], detail::Join(path, it.key()));
         out = std::move(m);
     }
     static Json Write(const std::map<std::string, T>& v) {
@@ -310,13 +358,12 @@ struct Traits<std::map<std::string, T>> {
 template <Record T>
 struct Traits<T> {
     static void Read(const Json& j, T& out, const std::string& path) {
-        if (j.is_null()) { out = T{}; return; }
+        if (j.is_null()) {
+            out = T{};
+            return;
+        }
         if (!j.is_object()) detail::Fail(path, "expected an object, got " + detail::Describe(j));
-        std::apply(
-            [&](const auto&... f) {
-                (ReadField(j, out, f, path), ...);
-            },
-            T::Fields());
+        std::apply([&](const auto&... f) { (ReadField(j, out, f, path), ...); }, T::Fields());
     }
     static Json Write(const T& v) {
         Json o = Json::object();

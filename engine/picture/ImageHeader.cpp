@@ -38,7 +38,7 @@ std::optional<ImageHeader> JpegHeader(const unsigned char* b, std::size_t n) {
     if (n < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
     std::size_t i = 2;
     while (i + 1 < n) {
-        if (b[i] != 0xff) return std::nullopt;  // segments follow each other without gaps
+        if (b[i] != 0xff) return std::nullopt;      // segments follow each other without gaps
         while (i + 1 < n && b[i + 1] == 0xff) ++i;  // fill bytes
         if (i + 1 >= n) break;
         const unsigned char marker = b[i + 1];
@@ -51,7 +51,8 @@ std::optional<ImageHeader> JpegHeader(const unsigned char* b, std::size_t n) {
         if (length < 2) return std::nullopt;
         if (IsFrameHeader(marker)) {
             if (length < 7 || i + 9 > n) return std::nullopt;
-            return Sized(ImageFormat::Jpeg, Be16(b + i + 7), Be16(b + i + 5));  // height 0 (set later by DNL) is refused
+            return Sized(ImageFormat::Jpeg, Be16(b + i + 7),
+                         Be16(b + i + 5));  // height 0 (set later by DNL) is refused
         }
         i += 2 + length;
     }
@@ -118,12 +119,12 @@ ImageCheck CheckImage(const void* data, std::size_t size, std::string_view fileN
     auto header = ReadImageHeader(data, size);
     if (!header) return {std::nullopt, "not a PNG or JPEG picture"};
     if (named.format && *named.format != header->format)
-        return {std::nullopt, std::string("a ") + FormatName(header->format) + " picture named as " +
-                                  FormatName(*named.format)};
+        return {std::nullopt,
+                std::string("a ") + FormatName(header->format) + " picture named as " + FormatName(*named.format)};
     const auto [w, h] = header->size;
     if (w > kMaxImageSide || h > kMaxImageSide || std::int64_t{w} * h * 4 > kMaxImagePixelBytes)
-        return {std::nullopt, "declares " + std::to_string(w) + "x" + std::to_string(h) +
-                                  " pixels, more than the game draws"};
+        return {std::nullopt,
+                "declares " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the game draws"};
     if (header->format == ImageFormat::Jpeg) {
         // A progressive JPEG's decoder passes over every pixel once a scan.
         const std::size_t scans = JpegScans(static_cast<const unsigned char*>(data), size);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/res/Resources.h"
 #include "engine/picture/ImageHeader.h"
+#include "engine/res/Resources.h"
 
 namespace engine {
 
@@ -91,8 +91,8 @@ Sprite SolidSprite(int width, int height, uint32_t rgba) {
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgba >> 24) & 0xff, (rgba >> 16) & 0xff,
-                                         (rgba >> 8) & 0xff, rgba & 0xff));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, (rgba >> 24) & 0xff, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
     return Solid(width, height, "<solid>", s);
 }
 

@@ -37,8 +37,7 @@ FontFace FontLocator::QueryFontconfig() {
             // match that really covers the language.
             FcLangSet* langs = nullptr;
             bool covers = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) !=
-                              FcLangDifferentLang;
+                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang;
             if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
                 face.file = reinterpret_cast<const char*>(file);
                 if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;

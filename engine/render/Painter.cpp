@@ -129,7 +129,8 @@ void Painter::Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, c
 void Painter::DrawFilled(const Sprite& sprite, const RectF& rect, const Color& color, FillKind kind, float amount,
                          int origin, bool clockwise) {
     if (fingerprinting_) {
-        Mix('F'), MixSprite(sprite), MixRect(rect), MixColor(color), Mix(kind), Mix(amount), Mix(origin), Mix(clockwise);
+        Mix('F'), MixSprite(sprite), MixRect(rect), MixColor(color), Mix(kind), Mix(amount), Mix(origin),
+            Mix(clockwise);
         return;
     }
     if (kind != FillKind::Radial360) {
@@ -150,8 +151,10 @@ void Painter::DrawFilled(const Sprite& sprite, const RectF& rect, const Color& c
         // Source cut in the texture's own pixels (the scaled copy is 1:1 with the rect).
         float sx = full.w > 0 ? static_cast<float>(tw) / static_cast<float>(full.w) : 1;
         float sy = full.h > 0 ? static_cast<float>(th) / static_cast<float>(full.h) : 1;
-        SDL_Rect src{static_cast<int>(std::lround((dst.x - full.x) * sx)), static_cast<int>(std::lround((dst.y - full.y) * sy)),
-                     std::max(1, static_cast<int>(std::lround(dst.w * sx))), std::max(1, static_cast<int>(std::lround(dst.h * sy)))};
+        SDL_Rect src{static_cast<int>(std::lround((dst.x - full.x) * sx)),
+                     static_cast<int>(std::lround((dst.y - full.y) * sy)),
+                     std::max(1, static_cast<int>(std::lround(dst.w * sx))),
+                     std::max(1, static_cast<int>(std::lround(dst.h * sy)))};
         SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
         SDL_SetTextureAlphaMod(t, color.A8());
         SDL_RenderCopy(renderer_, t, &src, &dst);
@@ -185,8 +188,12 @@ void Painter::DrawLine(float x0, float y0, float x1, float y1, const Color& colo
     if (len <= 0) return;
     float nx = -dy / len * width / 2, ny = dx / len * width / 2;
     Geometry(nullptr,
-             {{x0 + nx, y0 + ny, 0, 0}, {x1 + nx, y1 + ny, 0, 0}, {x1 - nx, y1 - ny, 0, 0},
-              {x0 + nx, y0 + ny, 0, 0}, {x1 - nx, y1 - ny, 0, 0}, {x0 - nx, y0 - ny, 0, 0}},
+             {{x0 + nx, y0 + ny, 0, 0},
+              {x1 + nx, y1 + ny, 0, 0},
+              {x1 - nx, y1 - ny, 0, 0},
+              {x0 + nx, y0 + ny, 0, 0},
+              {x1 - nx, y1 - ny, 0, 0},
+              {x0 - nx, y0 - ny, 0, 0}},
              color);
 }
 

@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/picture/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Color.h"
-#include "engine/picture/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -75,7 +75,9 @@ private:
     void Geometry(SDL_Texture* texture, const std::vector<Vertex2>& tris, const Color& color);
     void Mix(const void* data, std::size_t size);
     template <class T>
-    void Mix(const T& value) { Mix(&value, sizeof value); }
+    void Mix(const T& value) {
+        Mix(&value, sizeof value);
+    }
     void MixRect(const RectF& r) { Mix(r.x), Mix(r.y), Mix(r.w), Mix(r.h); }
     void MixColor(const Color& c) { Mix(c.r), Mix(c.g), Mix(c.b), Mix(c.a); }
     void MixSprite(const Sprite& sprite);

@@ -84,8 +84,7 @@ void SceneRenderer::DrawNode(Node& node) {
             if (img->type == Image::Type::Filled)
                 painter_.DrawFilled(img->sprite, rect, color, KindOf(img->fillMethod), img->fillAmount, img->fillOrigin,
                                     img->fillClockwise);
-            else
-                painter_.DrawSprite(img->sprite, rect, color);
+            else painter_.DrawSprite(img->sprite, rect, color);
         } else if (auto* text = dynamic_cast<const Text*>(comp)) {
             painter_.DrawText(text->text(), StyleOf(*text), rect);
         } else if (auto* slider = dynamic_cast<const Slider*>(comp)) {

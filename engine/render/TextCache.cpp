@@ -26,8 +26,12 @@ std::string TextCache::Key(const std::string& text, const TextStyle& s) {
         float lineSpacing;
         int fitWidth;
         int fitHeight;
-    } p{s.size, s.color.r, s.color.g, s.color.b, s.color.a, static_cast<int>(s.align), s.wrap ? 1 : 0,
-        s.wrap ? s.wrapWidth : 0, s.rich ? 1 : 0, s.lineSpacing, s.fitWidth, s.fitHeight};
+    } p{s.size,         s.color.r,
+        s.color.g,      s.color.b,
+        s.color.a,      static_cast<int>(s.align),
+        s.wrap ? 1 : 0, s.wrap ? s.wrapWidth : 0,
+        s.rich ? 1 : 0, s.lineSpacing,
+        s.fitWidth,     s.fitHeight};
     std::string key(sizeof p, '\0');
     std::memcpy(key.data(), &p, sizeof p);
     key += text;

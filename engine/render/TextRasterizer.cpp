@@ -149,8 +149,7 @@ bool DropLastCharacter(TTF_Font* font, TextLine& line) {
 
 void Ellipsize(TTF_Font* font, TextLine& line, int limit, const Color& fallback) {
     const int ellipsis = Measure(font, kEllipsis);
-    while (line.width + ellipsis > limit && DropLastCharacter(font, line)) {
-    }
+    while (line.width + ellipsis > limit && DropLastCharacter(font, line)) {}
     // No space right before the ellipsis.
     while (!line.pieces.empty() && !line.pieces.back().text.empty() && line.pieces.back().text.back() == ' ')
         if (!DropLastCharacter(font, line)) break;
@@ -169,8 +168,7 @@ void FitLines(TTF_Font* font, std::vector<TextLine>& lines, const TextStyle& sty
         // of its descent where no ink reaches; the first always shows.
         const int lineHeight = TTF_FontHeight(font);
         std::size_t fit = 1;
-        while (fit < lines.size() &&
-               static_cast<int>(fit) * lineSkip + lineHeight <= style.fitHeight + style.size / 8)
+        while (fit < lines.size() && static_cast<int>(fit) * lineSkip + lineHeight <= style.fitHeight + style.size / 8)
             ++fit;
         if (fit < lines.size()) {
             lines.resize(fit);
@@ -191,8 +189,8 @@ SDL_Surface* TextRasterizer::Rasterize(const std::string& text, const TextStyle&
     if (text.empty()) return nullptr;
     TTF_Font* font = FontCache::Instance().Get(style.size);
     if (!font) return nullptr;
-    std::vector<TextRun> runs = style.rich ? ParseRichText(text, style.color)
-                                           : std::vector<TextRun>{{text, style.color}};
+    std::vector<TextRun> runs =
+        style.rich ? ParseRichText(text, style.color) : std::vector<TextRun>{{text, style.color}};
     std::vector<TextLine> lines = LayoutText(font, runs, style.wrap ? style.wrapWidth : 0);
     const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
     FitLines(font, lines, style, lineSkip);
@@ -220,7 +218,8 @@ SDL_Surface* TextRasterizer::Rasterize(const std::string& text, const TextStyle&
                 for (int y = 0; y < argb->h; ++y) {
                     int ty = oy + y;
                     if (ty < 0 || ty >= out->h) continue;
-                    auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                    auto* src =
+                        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
                     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + ty * out->pitch);
                     for (int x = 0; x < argb->w; ++x) {
                         int tx = ox + x;

@@ -60,7 +60,8 @@ RectF WidgetPainter::CaretRect(const InputField& f, const RectF& rect) {
     std::string shown = Shown(f);
     int width = TextRasterizer::MeasureWidth(shown, f.fontSize);
     std::size_t upto = utf8::Offset(shown, static_cast<std::size_t>(f.caret() + f.compositionCursor()));
-    float x = LineStart(f, inner, width) + static_cast<float>(TextRasterizer::MeasureWidth(shown.substr(0, upto), f.fontSize));
+    float x = LineStart(f, inner, width) +
+              static_cast<float>(TextRasterizer::MeasureWidth(shown.substr(0, upto), f.fontSize));
     float h = static_cast<float>(f.fontSize) * 1.2f;
     return {x, inner.y + (inner.h - h) / 2, 3, h};
 }

@@ -142,7 +142,8 @@ void WindowPresenter::FitToDisplay() {
     FitFirstWindow(usable.w - left - right, usable.h - top - bottom, w, h);
     if (w < cw || h < ch) {
         SDL_SetWindowSize(window_, w, h);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
 }
 
@@ -273,9 +274,7 @@ void WindowPresenter::Invalidate() {
     if (scene_) scene_->Invalidate();
 }
 
-std::optional<int64_t> WindowPresenter::NextRedrawMs() const {
-    return scene_ ? scene_->NextChangeMs() : std::nullopt;
-}
+std::optional<int64_t> WindowPresenter::NextRedrawMs() const { return scene_ ? scene_->NextChangeMs() : std::nullopt; }
 
 void WindowPresenter::WaitForInput(int64_t timeoutMs) {
     if (!ok()) return;

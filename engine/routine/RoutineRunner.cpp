@@ -120,9 +120,8 @@ std::size_t RoutineRunner::Count() const {
 }
 
 std::size_t RoutineRunner::CountFor(const Component& host) const {
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [&](const Running& r) {
-        return !r.stopped && r.host == &host;
-    }));
+    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(),
+                                                  [&](const Running& r) { return !r.stopped && r.host == &host; }));
 }
 
 void RoutineRunner::Clear() {

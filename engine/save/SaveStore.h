@@ -47,8 +47,7 @@ public:
         try {
             if constexpr (std::is_convertible_v<const T&, std::string_view>)
                 j = std::string(std::string_view(value));  // a literal "abc" too
-            else
-                j = json::Write(value);
+            else j = json::Write(value);
         } catch (const std::exception& e) {
             return FailSave(relFile, key, e.what());
         }

@@ -78,7 +78,10 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     bool operator==(const ComponentRef& o) const { return get() == o.get(); }
-    void reset() { ref_.reset(); raw_ = nullptr; }
+    void reset() {
+        ref_.reset();
+        raw_ = nullptr;
+    }
 
 private:
     std::weak_ptr<Component> ref_;

@@ -62,8 +62,8 @@ std::vector<std::string> UnknownKeys(const json::Json& object, const std::vector
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         if (key == "type") continue;
-        bool known = std::any_of(fields.begin(), fields.end(),
-                                 [&](const std::string& f) { return AsciiCase::Equal(f, key); });
+        bool known =
+            std::any_of(fields.begin(), fields.end(), [&](const std::string& f) { return AsciiCase::Equal(f, key); });
         if (!known) unknown.push_back(key);
     }
     return unknown;

@@ -128,10 +128,10 @@ bool ComponentRegistry::Add(std::string name) {
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
 
-#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                                      \
-    namespace {                                                                                      \
-    [[maybe_unused]] const bool ENGINE_DETAIL_CAT(engine_registered_, __LINE__) =                    \
-        ::engine::ComponentRegistry::Add<Type>(Name);                                                \
+#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                                            \
+    namespace {                                                                                             \
+    [[maybe_unused]] const bool ENGINE_DETAIL_CAT(engine_registered_,                                       \
+                                                  __LINE__) = ::engine::ComponentRegistry::Add<Type>(Name); \
     }
 
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_AS(Type, #Type)

@@ -55,10 +55,8 @@ Node& Node::AddChild(std::string name) {
 
 void Node::Insert(std::unique_ptr<Node> child, int index) {
     child->parent_ = this;
-    if (index < 0 || static_cast<std::size_t>(index) > children_.size())
-        children_.push_back(std::move(child));
-    else
-        children_.insert(children_.begin() + index, std::move(child));
+    if (index < 0 || static_cast<std::size_t>(index) > children_.size()) children_.push_back(std::move(child));
+    else children_.insert(children_.begin() + index, std::move(child));
     ++D().epoch;
 }
 
@@ -250,9 +248,7 @@ const Node* FindIn(const Node& n, std::string_view name, FindMode mode) {
 }
 }  // namespace
 
-Node* Node::Find(std::string_view name, FindMode mode) const {
-    return const_cast<Node*>(FindIn(*this, name, mode));
-}
+Node* Node::Find(std::string_view name, FindMode mode) const { return const_cast<Node*>(FindIn(*this, name, mode)); }
 
 Node* Node::FindPath(std::string_view path) const {
     const Node* at = this;

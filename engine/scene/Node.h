@@ -29,7 +29,10 @@ public:
     Node* operator->() const { return get(); }
     Node& operator*() const { return *get(); }
     bool operator==(const NodeRef& o) const { return get() == o.get(); }
-    void reset() { ref_.reset(); raw_ = nullptr; }
+    void reset() {
+        ref_.reset();
+        raw_ = nullptr;
+    }
 
 private:
     std::weak_ptr<Node> ref_;

@@ -42,9 +42,9 @@ struct LayoutBuild {
     std::map<std::string, PartDoc> parts;
     std::vector<std::string> includeStack;  // to refuse an include cycle
     std::vector<PendingBind> binds;
-    int nodeDepth = 0;       // of the node being built, from the scene root, includes counted
-    std::size_t nodes = 0;   // built so far
-    bool full = false;       // an include passed the budget: later ones are left out unbuilt
+    int nodeDepth = 0;      // of the node being built, from the scene root, includes counted
+    std::size_t nodes = 0;  // built so far
+    bool full = false;      // an include passed the budget: later ones are left out unbuilt
     std::size_t leftOutUnbuilt = 0;
 };
 
@@ -217,8 +217,8 @@ void BuildNode(const json::Json& j, Node& parent, const std::string& parentPath,
 }
 }  // namespace
 
-std::unique_ptr<Node> SceneLoader::Build(const std::string& text, const std::string& rootName,
-                                         const std::string& file, IncludeReader includes) {
+std::unique_ptr<Node> SceneLoader::Build(const std::string& text, const std::string& rootName, const std::string& file,
+                                         IncludeReader includes) {
     auto root = Node::NewRoot(rootName);
     LayoutBuild build;
     build.reader = std::move(includes);

@@ -56,8 +56,8 @@ public:
     // source in log lines. Null (and logged) when the file is refused.
     // Reads an included layout by asset path ("scenes/parts/Panel").
     using IncludeReader = std::function<std::optional<std::string>(const std::string& path)>;
-    static std::unique_ptr<Node> Build(const std::string& text, const std::string& rootName,
-                                       const std::string& file, IncludeReader includes = {});
+    static std::unique_ptr<Node> Build(const std::string& text, const std::string& rootName, const std::string& file,
+                                       IncludeReader includes = {});
 };
 
 }  // namespace engine

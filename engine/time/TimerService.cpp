@@ -79,9 +79,7 @@ bool TimerService::IsRunning(Id id) const {
     return it != timers_.end() && it->second.running;
 }
 
-void TimerService::PushLocked(Id id, int64_t due) {
-    queue_.push({due, nextSeq_++, id, timers_[id].generation});
-}
+void TimerService::PushLocked(Id id, int64_t due) { queue_.push({due, nextSeq_++, id, timers_[id].generation}); }
 
 void TimerService::DropStaleLocked() const {
     while (!queue_.empty()) {

@@ -179,7 +179,8 @@ void Animator::ShowFrame() {
     auto it = frames_.find(current_);
     if (it == frames_.end() || it->second.empty() || !node()) return;
     if (auto* image = node()->GetComponent<Image>())
-        image->sprite = it->second[static_cast<std::size_t>(std::clamp(frame_, 0, static_cast<int>(it->second.size()) - 1))];
+        image->sprite =
+            it->second[static_cast<std::size_t>(std::clamp(frame_, 0, static_cast<int>(it->second.size()) - 1))];
 }
 
 void Animator::OnCloned(const Component& source, const CloneMap&) {

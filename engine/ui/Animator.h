@@ -1,14 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/Fields.h"
-#include "engine/scene/Component.h"
 #include "engine/picture/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -69,8 +68,7 @@ public:
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("clips", &Animator::clips),
                                json::Field("defaultClip", &Animator::defaultClip),
-                               json::Field("boolClips", &Animator::boolClips),
-                               json::Field("speed", &Animator::speed));
+                               json::Field("boolClips", &Animator::boolClips), json::Field("speed", &Animator::speed));
     }
 
 private:
@@ -87,7 +85,6 @@ private:
 
     // Code-set state (not a layout field) goes with a template copy too.
     void OnCloned(const Component& source, const CloneMap& map) override;
-
 };
 
 }  // namespace engine

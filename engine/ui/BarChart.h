@@ -42,13 +42,11 @@ public:
     double AxisMaxFor(int seriesIndex) const { return OnSecondAxis(seriesIndex) ? SecondAxisMax() : AxisMax(); }
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("categories", &BarChart::categories),
-                               json::Field("seriesNames", &BarChart::seriesNames),
-                               json::Field("axisColor", &BarChart::axisColor),
-                               json::Field("labelColor", &BarChart::labelColor),
-                               json::Field("labelSize", &BarChart::labelSize),
-                               json::Field("showLegend", &BarChart::showLegend),
-                               json::Field("secondAxis", &BarChart::secondAxis));
+        return std::make_tuple(
+            json::Field("categories", &BarChart::categories), json::Field("seriesNames", &BarChart::seriesNames),
+            json::Field("axisColor", &BarChart::axisColor), json::Field("labelColor", &BarChart::labelColor),
+            json::Field("labelSize", &BarChart::labelSize), json::Field("showLegend", &BarChart::showLegend),
+            json::Field("secondAxis", &BarChart::secondAxis));
     }
 
 private:

@@ -44,18 +44,16 @@ public:
     Color CurrentTint() const;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("interactable", &Button::interactable),
-                               json::Field("onClick", &Button::onClick),
-                               json::Field("normalColor", &Button::normalColor),
-                               json::Field("highlightedColor", &Button::highlightedColor),
-                               json::Field("pressedColor", &Button::pressedColor),
-                               json::Field("disabledColor", &Button::disabledColor));
+        return std::make_tuple(
+            json::Field("interactable", &Button::interactable), json::Field("onClick", &Button::onClick),
+            json::Field("normalColor", &Button::normalColor),
+            json::Field("highlightedColor", &Button::highlightedColor),
+            json::Field("pressedColor", &Button::pressedColor), json::Field("disabledColor", &Button::disabledColor));
     }
 
 private:
     void RunBinding(const std::string& binding);
     UiEvent<> clicked_;
-
 };
 
 // Methods that layouts may bind to buttons, by "Type.Method".
@@ -74,21 +72,21 @@ public:
 // types inside a namespace: ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Exit, ExitGame, "Exit.ExitGame")).
 #define ENGINE_BUTTON_CAT2(a, b) a##b
 #define ENGINE_BUTTON_CAT(a, b) ENGINE_BUTTON_CAT2(a, b)
-#define ENGINE_BUTTON_METHOD_NAMED(Type, Method, Name)                                                 \
-    static const bool ENGINE_BUTTON_CAT(engine_button_method_, __LINE__) = ::engine::ButtonMethods::Register( \
-        Name, [](::engine::Node& n, const std::string&) {                                            \
-            auto* c = n.GetComponent<Type>();                                                         \
-            if (!c) return false;                                                                     \
-            c->Method();                                                                              \
-            return true;                                                                              \
+#define ENGINE_BUTTON_METHOD_NAMED(Type, Method, Name)                                      \
+    static const bool ENGINE_BUTTON_CAT(engine_button_method_, __LINE__) =                  \
+        ::engine::ButtonMethods::Register(Name, [](::engine::Node& n, const std::string&) { \
+            auto* c = n.GetComponent<Type>();                                               \
+            if (!c) return false;                                                           \
+            c->Method();                                                                    \
+            return true;                                                                    \
         })
-#define ENGINE_BUTTON_METHOD_TEXT_NAMED(Type, Method, Name)                                            \
-    static const bool ENGINE_BUTTON_CAT(engine_button_method_, __LINE__) = ::engine::ButtonMethods::Register( \
-        Name, [](::engine::Node& n, const std::string& arg) {                                        \
-            auto* c = n.GetComponent<Type>();                                                         \
-            if (!c) return false;                                                                     \
-            c->Method(arg);                                                                           \
-            return true;                                                                              \
+#define ENGINE_BUTTON_METHOD_TEXT_NAMED(Type, Method, Name)                                     \
+    static const bool ENGINE_BUTTON_CAT(engine_button_method_, __LINE__) =                      \
+        ::engine::ButtonMethods::Register(Name, [](::engine::Node& n, const std::string& arg) { \
+            auto* c = n.GetComponent<Type>();                                                   \
+            if (!c) return false;                                                               \
+            c->Method(arg);                                                                     \
+            return true;                                                                        \
         })
 #define ENGINE_BUTTON_METHOD(Type, Method) ENGINE_BUTTON_METHOD_NAMED(Type, Method, #Type "." #Method)
 #define ENGINE_BUTTON_METHOD_TEXT(Type, Method) ENGINE_BUTTON_METHOD_TEXT_NAMED(Type, Method, #Type "." #Method)

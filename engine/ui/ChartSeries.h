@@ -17,8 +17,8 @@ struct ChartSeries {
 
 // The colour a chart gives its i-th series unless told otherwise.
 inline Color ChartSeriesColor(std::size_t i) {
-    static constexpr Color colors[] = {{0.27f, 0.62f, 1.0f, 1}, {1.0f, 0.6f, 0.2f, 1}, {0.4f, 0.8f, 0.4f, 1},
-                                       {0.8f, 0.4f, 0.8f, 1}};
+    static constexpr Color colors[] = {
+        {0.27f, 0.62f, 1.0f, 1}, {1.0f, 0.6f, 0.2f, 1}, {0.4f, 0.8f, 0.4f, 1}, {0.8f, 0.4f, 0.8f, 1}};
     return colors[i % std::size(colors)];
 }
 

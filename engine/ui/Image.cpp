@@ -10,9 +10,7 @@ namespace {
 [[maybe_unused]] const bool kTypes = RegisterWidgetTypes();
 }  // namespace
 
-void Image::SetFillAmount(float amount) {
-    fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::Awake() {
     SetFillAmount(fillAmount);
@@ -22,8 +20,6 @@ void Image::Awake() {
     }
 }
 
-void Image::OnCloned(const Component& source, const CloneMap&) {
-    sprite = static_cast<const Image&>(source).sprite;
-}
+void Image::OnCloned(const Component& source, const CloneMap&) { sprite = static_cast<const Image&>(source).sprite; }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
-#include "engine/picture/Sprite.h"
 
 namespace engine {
 
@@ -43,14 +43,11 @@ public:
     void OnCloned(const Component& source, const CloneMap& map) override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("spritePath", &Image::spritePath),
-                               json::Field("color", &Image::color),
-                               json::Field("imageType", &Image::type),
-                               json::Field("fillMethod", &Image::fillMethod),
-                               json::Field("fillOrigin", &Image::fillOrigin),
-                               json::Field("fillClockwise", &Image::fillClockwise),
-                               json::Field("fillAmount", &Image::fillAmount),
-                               json::Field("raycastTarget", &Image::raycastTarget));
+        return std::make_tuple(
+            json::Field("spritePath", &Image::spritePath), json::Field("color", &Image::color),
+            json::Field("imageType", &Image::type), json::Field("fillMethod", &Image::fillMethod),
+            json::Field("fillOrigin", &Image::fillOrigin), json::Field("fillClockwise", &Image::fillClockwise),
+            json::Field("fillAmount", &Image::fillAmount), json::Field("raycastTarget", &Image::raycastTarget));
     }
 };
 

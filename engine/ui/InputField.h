@@ -56,14 +56,13 @@ public:
     void OnDisable() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("text", &InputField::text_),
-                               json::Field("placeholder", &InputField::placeholder),
-                               json::Field("characterLimit", &InputField::characterLimit),
-                               json::Field("interactable", &InputField::interactable),
-                               json::Field("fontSize", &InputField::fontSize),
-                               json::Field("textColor", &InputField::textColor),
-                               json::Field("placeholderColor", &InputField::placeholderColor),
-                               json::Field("alignment", &InputField::alignment));
+        return std::make_tuple(
+            json::Field("text", &InputField::text_), json::Field("placeholder", &InputField::placeholder),
+            json::Field("characterLimit", &InputField::characterLimit),
+            json::Field("interactable", &InputField::interactable), json::Field("fontSize", &InputField::fontSize),
+            json::Field("textColor", &InputField::textColor),
+            json::Field("placeholderColor", &InputField::placeholderColor),
+            json::Field("alignment", &InputField::alignment));
     }
 
 private:
@@ -77,7 +76,6 @@ private:
     int anchor_ = 0;
     std::string composition_;
     int compositionCursor_ = 0;
-
 };
 
 }  // namespace engine

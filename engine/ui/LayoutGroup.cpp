@@ -89,8 +89,8 @@ void GridLayout::Place() {
     for (const auto& c : n.children()) {
         if (!c->activeSelf() || c->destroyed()) continue;
         int row = i / cols, col = i % cols;
-        PlaceChild(*c, paddingLeft + col * (cellWidth + spacing), paddingTop + row * (cellHeight + spacingY),
-                   cellWidth, cellHeight);
+        PlaceChild(*c, paddingLeft + col * (cellWidth + spacing), paddingTop + row * (cellHeight + spacingY), cellWidth,
+                   cellHeight);
         ++i;
     }
     int rows = (i + cols - 1) / cols;

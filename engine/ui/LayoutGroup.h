@@ -20,7 +20,8 @@ public:
     void Start() override { Arrange(); }
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("spacing", &LayoutGroup::spacing), json::Field("paddingLeft", &LayoutGroup::paddingLeft),
+        return std::make_tuple(json::Field("spacing", &LayoutGroup::spacing),
+                               json::Field("paddingLeft", &LayoutGroup::paddingLeft),
                                json::Field("paddingTop", &LayoutGroup::paddingTop),
                                json::Field("paddingRight", &LayoutGroup::paddingRight),
                                json::Field("paddingBottom", &LayoutGroup::paddingBottom),
@@ -49,11 +50,10 @@ public:
     int columns = 0;
 
     static constexpr auto Fields() {
-        return std::tuple_cat(LayoutGroup::Fields(),
-                              std::make_tuple(json::Field("cellWidth", &GridLayout::cellWidth),
-                                              json::Field("cellHeight", &GridLayout::cellHeight),
-                                              json::Field("spacingY", &GridLayout::spacingY),
-                                              json::Field("columns", &GridLayout::columns)));
+        return std::tuple_cat(LayoutGroup::Fields(), std::make_tuple(json::Field("cellWidth", &GridLayout::cellWidth),
+                                                                     json::Field("cellHeight", &GridLayout::cellHeight),
+                                                                     json::Field("spacingY", &GridLayout::spacingY),
+                                                                     json::Field("columns", &GridLayout::columns)));
     }
 
 protected:

@@ -35,14 +35,18 @@ void RadarChart::SetValue(int index, double value) {
 double RadarChart::Value(const std::string& seriesName, int index) const {
     for (const auto& s : series)
         if (s.name == seriesName)
-            return index >= 0 && static_cast<std::size_t>(index) < s.values.size() ? s.values[static_cast<std::size_t>(index)] : 0;
+            return index >= 0 && static_cast<std::size_t>(index) < s.values.size()
+                       ? s.values[static_cast<std::size_t>(index)]
+                       : 0;
     return 0;
 }
 
 double RadarChart::Value(int index) const { return series.empty() ? 0 : Value(series.front().name, index); }
 
 double RadarChart::Share(int index, double value) const {
-    double m = index >= 0 && static_cast<std::size_t>(index) < indicators.size() ? indicators[static_cast<std::size_t>(index)].max : 100;
+    double m = index >= 0 && static_cast<std::size_t>(index) < indicators.size()
+                   ? indicators[static_cast<std::size_t>(index)].max
+                   : 100;
     if (!(m > 0) || !std::isfinite(value)) return 0;
     return std::clamp(value / m, 0.0, 1.0);
 }

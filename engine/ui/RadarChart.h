@@ -44,12 +44,11 @@ public:
     void OnCloned(const Component& source, const CloneMap& map) override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("indicatorNames", &RadarChart::indicatorNames),
-                               json::Field("indicatorMax", &RadarChart::indicatorMax),
-                               json::Field("webColor", &RadarChart::webColor),
-                               json::Field("labelColor", &RadarChart::labelColor),
-                               json::Field("labelSize", &RadarChart::labelSize),
-                               json::Field("rings", &RadarChart::rings));
+        return std::make_tuple(
+            json::Field("indicatorNames", &RadarChart::indicatorNames),
+            json::Field("indicatorMax", &RadarChart::indicatorMax), json::Field("webColor", &RadarChart::webColor),
+            json::Field("labelColor", &RadarChart::labelColor), json::Field("labelSize", &RadarChart::labelSize),
+            json::Field("rings", &RadarChart::rings));
     }
 };
 

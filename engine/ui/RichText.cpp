@@ -47,7 +47,8 @@ void engine::json::Traits<engine::Color>::Read(const Json& j, engine::Color& out
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) detail::Fail(path, "expected colour channels as numbers, got " + detail::Describe(j));
+            if (!j[i].is_number())
+                detail::Fail(path, "expected colour channels as numbers, got " + detail::Describe(j));
             v[i] = j[i].get<float>();
         }
         out = {v[0], v[1], v[2], v[3]};

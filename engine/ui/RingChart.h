@@ -26,14 +26,12 @@ public:
     float value_ = 0;  // declared as the layout field "value"
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("value", &RingChart::value_),
-                               json::Field("max", &RingChart::max),
-                               json::Field("innerRatio", &RingChart::innerRatio),
-                               json::Field("ringColor", &RingChart::ringColor),
-                               json::Field("backgroundColor", &RingChart::backgroundColor),
-                               json::Field("labelColor", &RingChart::labelColor),
-                               json::Field("showLabel", &RingChart::showLabel),
-                               json::Field("labelSize", &RingChart::labelSize));
+        return std::make_tuple(
+            json::Field("value", &RingChart::value_), json::Field("max", &RingChart::max),
+            json::Field("innerRatio", &RingChart::innerRatio), json::Field("ringColor", &RingChart::ringColor),
+            json::Field("backgroundColor", &RingChart::backgroundColor),
+            json::Field("labelColor", &RingChart::labelColor), json::Field("showLabel", &RingChart::showLabel),
+            json::Field("labelSize", &RingChart::labelSize));
     }
 };
 

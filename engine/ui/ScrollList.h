@@ -30,17 +30,15 @@ public:
     void OnCloned(const Component& source, const CloneMap& map) override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("content", &ScrollList::content),
-                               json::Field("vertical", &ScrollList::vertical),
-                               json::Field("horizontal", &ScrollList::horizontal),
-                               json::Field("wheelStep", &ScrollList::wheelStep));
+        return std::make_tuple(
+            json::Field("content", &ScrollList::content), json::Field("vertical", &ScrollList::vertical),
+            json::Field("horizontal", &ScrollList::horizontal), json::Field("wheelStep", &ScrollList::wheelStep));
     }
 
 private:
     void Apply();
     float position_ = 0;
     float appliedShift_ = 0;
-
 };
 
 }  // namespace engine

@@ -33,19 +33,15 @@ public:
     float value_ = 0;  // declared as the layout field "value"
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("minValue", &Slider::minValue),
-                               json::Field("maxValue", &Slider::maxValue),
-                               json::Field("wholeNumbers", &Slider::wholeNumbers),
-                               json::Field("value", &Slider::value_),
-                               json::Field("interactable", &Slider::interactable),
-                               json::Field("fillColor", &Slider::fillColor),
-                               json::Field("backgroundColor", &Slider::backgroundColor),
-                               json::Field("handleColor", &Slider::handleColor));
+        return std::make_tuple(
+            json::Field("minValue", &Slider::minValue), json::Field("maxValue", &Slider::maxValue),
+            json::Field("wholeNumbers", &Slider::wholeNumbers), json::Field("value", &Slider::value_),
+            json::Field("interactable", &Slider::interactable), json::Field("fillColor", &Slider::fillColor),
+            json::Field("backgroundColor", &Slider::backgroundColor), json::Field("handleColor", &Slider::handleColor));
     }
 
 private:
     float Constrain(float v) const;
-
 };
 
 }  // namespace engine

@@ -23,18 +23,14 @@ public:
     float lineSpacing = 1.0f;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("text", &Text::text_),
-                               json::Field("fontSize", &Text::fontSize),
-                               json::Field("color", &Text::color),
-                               json::Field("alignment", &Text::alignment),
-                               json::Field("wrap", &Text::wrap),
-                               json::Field("richText", &Text::richText),
+        return std::make_tuple(json::Field("text", &Text::text_), json::Field("fontSize", &Text::fontSize),
+                               json::Field("color", &Text::color), json::Field("alignment", &Text::alignment),
+                               json::Field("wrap", &Text::wrap), json::Field("richText", &Text::richText),
                                json::Field("lineSpacing", &Text::lineSpacing));
     }
 
 private:
     std::string text_;
-
 };
 
 }  // namespace engine

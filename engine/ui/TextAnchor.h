@@ -7,9 +7,15 @@ namespace engine {
 
 // Where a label's lines sit inside its rect.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // 0 left/upper, 1 centre/middle, 2 right/lower.
@@ -20,7 +26,6 @@ inline int VerticalPart(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 template <>
 struct engine::json::EnumNames<engine::TextAnchor> {
-    static constexpr std::array names{"UpperLeft", "UpperCenter", "UpperRight",
-                                      "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                      "LowerLeft", "LowerCenter", "LowerRight"};
+    static constexpr std::array names{"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                      "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 };

@@ -76,8 +76,7 @@ void Tween::Kill(Handle handle) {
 }
 
 bool Tween::IsActive(Handle handle) {
-    return std::any_of(Tweens().begin(), Tweens().end(),
-                       [&](const Running& t) { return t.id == handle && !t.killed; });
+    return std::any_of(Tweens().begin(), Tweens().end(), [&](const Running& t) { return t.id == handle && !t.killed; });
 }
 
 std::size_t Tween::ActiveCount() {
@@ -100,7 +99,8 @@ void Tween::UpdateAll() {
             t.killed = true;
             continue;
         }
-        float progress = t.durationMs > 0 ? static_cast<float>(static_cast<double>(now - t.startMs) / t.durationMs) : 1.0f;
+        float progress =
+            t.durationMs > 0 ? static_cast<float>(static_cast<double>(now - t.startMs) / t.durationMs) : 1.0f;
         float value = Evaluate(t.ease, t.from, t.to, progress);
         bool done = progress >= 1.0f;
         if (done) t.killed = true;

@@ -25,8 +25,7 @@ public:
 
     static Handle Float(const Component& target, float from, float to, float seconds, Update onUpdate,
                         Ease ease = kDefaultEase);
-    static Handle Float(Node& target, float from, float to, float seconds, Update onUpdate,
-                        Ease ease = kDefaultEase);
+    static Handle Float(Node& target, float from, float to, float seconds, Update onUpdate, Ease ease = kDefaultEase);
     // Bound to whatever `owner` keeps alive; an empty owner never expires.
     static Handle Float(std::weak_ptr<const void> owner, bool hasOwner, float from, float to, float seconds,
                         Update onUpdate, Ease ease = kDefaultEase);

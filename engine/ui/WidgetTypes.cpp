@@ -1,9 +1,9 @@
 #include "engine/ui/WidgetTypes.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"

@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Fields.h"
-#include "engine/save/AtomicFile.h"
 #include "engine/picture/Sprite.h"
+#include "engine/save/AtomicFile.h"
 
 // File and byte conversions for records and sprites.
 class JsonHelper {

@@ -98,7 +98,7 @@ void LoadData::LoadJsonData() {
     LoadMappingTable("Themes", MAPPING_TABLE_PATH, j.ThemeMappingTables);
     LoadMappingTable("Manifestations", MAPPING_TABLE_PATH, j.ManifestationsMappingTables);
     LoadMappingTable("Scale", MAPPING_TABLE_PATH, j.ScaleMappingTables);
-    LoadWhole(TERRACE_PATH, j.Terraces);                                 // LoadTerrace
+    LoadWhole(TERRACE_PATH, j.Terraces);                                  // LoadTerrace
     LoadWhole(PUBLISHING_HOUSE_PATH, targets_->houses.publishingHouses);  // LoadPublishingHouse
     // LoadMedia
     LoadMappingTable("Auditors", MEDIA_PATH, j.Auditors);
@@ -118,11 +118,12 @@ void LoadData::LoadJsonData() {
     LoadMappingTable("Learn", INCREASE_VALUE_PATH, j.Learns);
     LoadMappingTable("Orders", INCREASE_VALUE_PATH, j.Orders);
     // LoadForbiddenWords
-    resources_.StartLoading<JsonData::ForbiddenWords>(
-        ResourceType::Json, FORBIDDEN_WORDS_PATH, [&](std::optional<JsonData::ForbiddenWords> words) {
-            if (words) j.forbiddenWords = std::move(*words);
-            else engine::Log::Error("Failed to load JSON data.");
-        });    TableChecks::Run(j, targets_->houses);  // before the logos, which follow the rows kept
+    resources_.StartLoading<JsonData::ForbiddenWords>(ResourceType::Json, FORBIDDEN_WORDS_PATH,
+                                                      [&](std::optional<JsonData::ForbiddenWords> words) {
+                                                          if (words) j.forbiddenWords = std::move(*words);
+                                                          else engine::Log::Error("Failed to load JSON data.");
+                                                      });
+    TableChecks::Run(j, targets_->houses);  // before the logos, which follow the rows kept
 }
 
 std::vector<std::string> LoadData::GetTargetPath(const std::string& path) const {
@@ -151,7 +152,7 @@ std::vector<engine::Sprite> LoadData::LoadFolderSprites(const std::string& folde
 void LoadData::LoadIamgePath() {
     ImageData& images = targets_->images;
     targets_->avatars.AvatarList = GetTargetPath(AVATAR_PATH);  // LoadAvatar
-    images.Cover = GetTargetPath(COVER_PATH);                  // LoadCover
+    images.Cover = GetTargetPath(COVER_PATH);                   // LoadCover
 
     std::vector<std::string> logos;
     for (const auto& t : targets_->json.Terraces) logos.push_back(t.img);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/picture/Sprite.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Component.h"
-#include "engine/picture/Sprite.h"
 #include "game/data/ResourceManager.h"
-#include "game/mods/MusicData.h"
 #include "game/mods/ModOption.h"
+#include "game/mods/MusicData.h"
 #include "game/mods/MusicLoad.h"
 #include "game/state/AvatarData.h"
 #include "game/state/ImageData.h"

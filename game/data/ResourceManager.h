@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Component.h"
-#include "engine/picture/Sprite.h"
 #include "game/data/ResourceType.h"
 
 // Reads shipped tables and images. Every request is answered exactly once,

@@ -44,7 +44,8 @@ public:
         if (size == 0) return;
         for (std::size_t k = 0; k < ids.size(); ++k) {
             if (ids[k] < 0 || static_cast<std::size_t>(ids[k]) >= size) {
-                Fail(field, std::string("[") + std::to_string(k) + "] " + std::to_string(ids[k]) + " is not a row of " + table);
+                Fail(field, std::string("[") + std::to_string(k) + "] " + std::to_string(ids[k]) + " is not a row of " +
+                                table);
                 return;
             }
         }
@@ -55,13 +56,14 @@ public:
     }
     void Values(const char* field, const std::vector<double>& values, std::size_t ids, const char* idsField) {
         if (values.size() != ids) {
-            Fail(field, "holds " + std::to_string(values.size()) + " values for " + std::to_string(ids) + " in " +
-                            idsField);
+            Fail(field,
+                 "holds " + std::to_string(values.size()) + " values for " + std::to_string(ids) + " in " + idsField);
             return;
         }
         for (std::size_t k = 0; k < values.size(); ++k) {
             if (!std::isfinite(values[k])) {
-                Fail(field, std::string("[") + std::to_string(k) + "] " + Number(values[k]) + " is not a finite number");
+                Fail(field,
+                     std::string("[") + std::to_string(k) + "] " + Number(values[k]) + " is not a finite number");
                 return;
             }
         }

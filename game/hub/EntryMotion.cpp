@@ -2,9 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/NodeQuery.h"
 
 ENGINE_REGISTER_COMPONENT(EntryMotion)
 

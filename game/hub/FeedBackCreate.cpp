@@ -28,7 +28,9 @@ constexpr const char* kNoText = "FeedBackCreate: the review item has no text ele
 
 FeedBackCreate::FeedBackCreate() : reviewGenerator(game::shell::ScreenRandom::Following()) {}
 
-void FeedBackCreate::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); }); }
+void FeedBackCreate::Awake() {
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); });
+}
 
 void FeedBackCreate::OnEnable() {
     // The pool is made once; showing the feed again reuses it.

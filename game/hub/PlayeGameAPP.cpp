@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "game/shell/ScreenButton.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenToast.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 
@@ -35,7 +35,8 @@ void PlayeGameAPP::Start() {
         engine::Node* row = rowList.Add(kRowName);
         if (!row) continue;
         if (auto* name = engine::NodeQuery::Named<engine::Text>(*row, kName)) name->SetText(game.text);
-        if (auto* introduce = engine::NodeQuery::Named<engine::Text>(*row, kIntroduce)) introduce->SetText(game.illustrate);
+        if (auto* introduce = engine::NodeQuery::Named<engine::Text>(*row, kIntroduce))
+            introduce->SetText(game.illustrate);
         engine::Log::Info("PlayeGameAPP: icon " + game.icon);
         game::shell::ScreenPicture::Show(engine::NodeQuery::Named<engine::Image>(*row, kIcon), game.icon);
         auto* button = game::shell::ScreenButton::Find(*row, "PlayeGameAPP: the game row");
@@ -89,7 +90,8 @@ engine::Routine PlayeGameAPP::DistributeStaminaBonuses(int index) {
     }
     // The price is only a test: playing takes no money.
     if (money->Value() - static_cast<float>(game.buy) < 0) {
-        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::MoneyShort(static_cast<float>(game.buy) - money->Value()));
+        game::shell::ScreenToast::Show(
+            MessageContainers, game::hub::HubMessages::MoneyShort(static_cast<float>(game.buy) - money->Value()));
         co_return;
     }
     if (!game.isAd) {

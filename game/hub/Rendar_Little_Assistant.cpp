@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/hub/EntryMotion.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenText.h"
-#include "game/hub/EntryMotion.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/state/Little_Assistant.h"
 
 ENGINE_REGISTER_COMPONENT(Rendar_Little_Assistant)

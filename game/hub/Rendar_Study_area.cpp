@@ -4,18 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hub/HubMessages.h"
 #include "game/hub/HubTints.h"
+#include "game/rules/AttributeTools.h"
+#include "game/rules/RuleState.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/shell/ScreenToast.h"
-#include "engine/scene/NodeQuery.h"
-#include "game/rules/AttributeTools.h"
-#include "game/rules/RuleState.h"
 #include "game/state/JsonData.h"
 #include "game/state/MoneyTools.h"
 #include "game/state/World_Data.h"
@@ -144,7 +144,8 @@ void Rendar_Study_area::SelectItem(int index) {
     }
     if (!picked) return;
     if (const engine::NodeRef* container = CurrentContainer())
-        if (engine::Node* list = container->get()) game::shell::RowList::Highlight(*list, kRowName, index, game::hub::HubTints::kChosenStudy);
+        if (engine::Node* list = container->get())
+            game::shell::RowList::Highlight(*list, kRowName, index, game::hub::HubTints::kChosenStudy);
 }
 
 void Rendar_Study_area::OnClickRead_Ordinary() { RewardJudgment(1); }
@@ -193,8 +194,7 @@ void Rendar_Study_area::RewardJudgment(int magnification) {
             cost = ordersData->exertsStamina;
             placement = RewardedVideo::kOrdersPlacement;
             break;
-        default:
-            return;
+        default: return;
     }
     StartRoutine(RewardIssued(price, cost, magnification, gain, key, placement, free));
 }
@@ -213,7 +213,8 @@ bool Rendar_Study_area::VerifyConditionSatisfy(int buy, int exertsStamina, bool 
     ObservableProperty<float>* money = Money();
     if (!money) return false;
     if (!MoneyTools::IsBuy(money->Value(), static_cast<float>(buy))) {
-        game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::MoneyShort(static_cast<float>(buy) - money->Value()));
+        game::shell::ScreenToast::Show(MessageContainers,
+                                       game::hub::HubMessages::MoneyShort(static_cast<float>(buy) - money->Value()));
         return false;
     }
     return true;
@@ -229,10 +230,10 @@ engine::Routine Rendar_Study_area::RewardIssued(int buy, int exertsStamina, int 
     }
     const int shown = addValue * magnification;
     auto life = LifeToken();
-    const bool asked = video_.Request(key, shown, adId, [this, life, buy, exertsStamina, free, shown](
-                                                             const RewardedVideo::RewardInfo& reward) {
-        if (!life.expired()) HandleRewardVerified(reward, buy, exertsStamina, free, shown);
-    });
+    const bool asked = video_.Request(
+        key, shown, adId, [this, life, buy, exertsStamina, free, shown](const RewardedVideo::RewardInfo& reward) {
+            if (!life.expired()) HandleRewardVerified(reward, buy, exertsStamina, free, shown);
+        });
     if (!asked) co_return;
     co_await engine::Wait(1.0);
     if (!video_.Play()) game::shell::ScreenToast::Show(MessageContainers, game::hub::HubMessages::kAdFailed);

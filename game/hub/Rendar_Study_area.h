@@ -64,8 +64,8 @@ private:
     template <class T>
     void RendarData(const std::vector<T>& records, const engine::NodeRef& container);
     void RewardJudgment(int magnification);
-    engine::Routine RewardIssued(int buy, int exertsStamina, int magnification, int addValue, std::string key,
-                                 int adId, bool free);
+    engine::Routine RewardIssued(int buy, int exertsStamina, int magnification, int addValue, std::string key, int adId,
+                                 bool free);
     bool VerifyConditionSatisfy(int buy, int exertsStamina, bool free);
     bool IsReducedStamina(int exertsStamina);
     void Deduct(int buy, int exertsStamina, bool isDeduct, const std::string& valueName, int addKnowledgeValue);

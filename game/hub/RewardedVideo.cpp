@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 
 RewardedVideo::RewardedVideo() {
-    handler_ = advertising_System.AddRewardVerifiedListener([this](RewardInfo reward) { HandleRewardVerified(reward); });
+    handler_ =
+        advertising_System.AddRewardVerifiedListener([this](RewardInfo reward) { HandleRewardVerified(reward); });
 }
 
 RewardedVideo::~RewardedVideo() { advertising_System.RemoveRewardVerifiedListener(handler_); }

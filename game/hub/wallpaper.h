@@ -23,7 +23,8 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         return std::make_tuple(Field("targetImage", &wallpaper::targetImage),
-                               Field("selectWallpaper", &wallpaper::selectWallpaper), Field("Confim", &wallpaper::Confim));
+                               Field("selectWallpaper", &wallpaper::selectWallpaper),
+                               Field("Confim", &wallpaper::Confim));
     }
 
     void Start() override;

@@ -7,23 +7,23 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 #include <optional>
 
+#include "engine/audio/DecodeBudget.h"
+#include "engine/audio/WorkerPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/picture/ImageHeader.h"
+#include "engine/picture/LazySurface.h"
 #include "engine/res/FileUrl.h"
 #include "engine/save/AppData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/audio/DecodeBudget.h"
-#include "engine/picture/ImageHeader.h"
-#include "engine/picture/LazySurface.h"
 #include "engine/ui/Text.h"
-#include "engine/audio/WorkerPool.h"
 #include "game/mods/ModPaths.h"
 #include "game/mods/MusicData.h"
 #include "game/shell/RowList.h"
@@ -75,7 +75,8 @@ LogoResult ReadLogo(const fs::path& file, engine::DecodeBudget& budget) {
                              std::to_string(ModResourceManager::kMaxLogoBytes) + "): " + file.string()};
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() > ModResourceManager::kMaxLogoBytes) return {nullptr, "the file grew while read: " + file.string()};
+    if (bytes.size() > ModResourceManager::kMaxLogoBytes)
+        return {nullptr, "the file grew while read: " + file.string()};
     const auto header = engine::ReadImageHeader(bytes.data(), bytes.size());
     if (!header) return {nullptr, "not a PNG or JPEG picture: " + file.string()};
     const auto* declared = &header->size;
@@ -229,8 +230,8 @@ engine::Routine ModResourceManager::ModImageLoad(std::string parentFolderPath, s
     auto reading = reading_ ? reading_ : std::make_shared<Reading>();
     const auto size = fs::file_size(*inside, ec);
     const auto written = fs::last_write_time(*inside, ec);
-    const std::string key = inside->string() + '\n' + std::to_string(size) + '\n' +
-                            std::to_string(written.time_since_epoch().count());
+    const std::string key =
+        inside->string() + '\n' + std::to_string(size) + '\n' + std::to_string(written.time_since_epoch().count());
     std::shared_ptr<LogoDecode> decode = reading->logos[key];
     if (!decode) {
         decode = reading->logos[key] = std::make_shared<LogoDecode>();
@@ -341,12 +342,9 @@ void ModResourceManager::UnifiedLoadingModDat() {
         if (!mod->type) continue;  // no kinds
         for (ModType kind : *mod->type) {
             switch (kind) {
-                case ModType::MusicPacks:
-                    ApplyMusicPack(mod, modFolder);
-                    break;
+                case ModType::MusicPacks: ApplyMusicPack(mod, modFolder); break;
                 case ModType::ThemePacks:
-                case ModType::TypePacks:
-                    break;
+                case ModType::TypePacks: break;
                 default:
                     engine::Log::Warning("Unsupported mod type: " + std::to_string(static_cast<int>(kind)) +
                                          " for mod: " + name);

@@ -6,12 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/audio/AudioHeader.h"
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/audio/AudioHeader.h"
-#include "engine/picture/Sprite.h"
 #include "game/mods/ModInfo.h"
 #include "game/mods/ModLoad.h"
 #include "game/mods/MusicLoad.h"

@@ -63,8 +63,9 @@ void RenderMusicPacks::OnClipFinished(RenderMusicPacks* player) {
     silentRun_ = played_ ? 0 : silentRun_ + 1;
     if (silentRun_ >= size) {
         resting_ = true;
-        engine::Log::Warning("No song of the music library has audio: the player rests until the library grows "
-                             "or a song is chosen.");
+        engine::Log::Warning(
+            "No song of the music library has audio: the player rests until the library grows "
+            "or a song is chosen.");
         StartRoutine(RestUntilLibraryGrows(++watch_, size));
         return;
     }

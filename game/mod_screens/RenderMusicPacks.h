@@ -4,11 +4,11 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/json/Fields.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/audio/AudioSource.h"
 #include "game/state/EventManager.h"
 
 namespace Assets::Script::Mod::MusicPacks {
@@ -47,8 +47,8 @@ private:
     void OnClipFinished(RenderMusicPacks* player);
     void SwitchToSong(int32_t index);
 
-    uint64_t watch_ = 0;        // the one watcher that may still raise
-    bool played_ = false;       // the current song had audio to play
+    uint64_t watch_ = 0;         // the one watcher that may still raise
+    bool played_ = false;        // the current song had audio to play
     std::size_t silentRun_ = 0;  // songs in a row that had none
     bool resting_ = false;
 };

@@ -26,8 +26,7 @@ struct ModOption {
         using engine::json::Field;
         using T = ModOption;
         return std::make_tuple(Field("name", &T::name), Field("type", &T::type),
-                               Field("crookedNames", &T::crookedNames),
-                               Field("themePacksNames", &T::themePacksNames),
+                               Field("crookedNames", &T::crookedNames), Field("themePacksNames", &T::themePacksNames),
                                Field("typePacksNames", &T::typePacksNames), Field("version", &T::version),
                                Field("producer", &T::producer), Field("path", &T::path),
                                Field("logoPath", &T::logoPath));

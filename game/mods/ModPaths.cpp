@@ -8,8 +8,8 @@ namespace Assets::Script::Mod::MusicPacks {
 namespace fs = std::filesystem;
 
 bool ModPaths::IsSingleComponent(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) ==
-                                                                std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::optional<fs::path> ModPaths::ResolveInside(const fs::path& folder, const fs::path& candidate) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "game/mods/Crooked.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/audio/Mp3Request.h"
+#include "engine/core/Log.h"
 #include "game/mods/ModPaths.h"
 
 namespace Assets::Script::Mod::MusicPacks {
@@ -136,8 +136,8 @@ void MusicLoad::LoadMusicFromFile(const std::string& fullPath, ClipCallback call
     };
     // The same file, unchanged, decodes once however often it is named.
     const auto written = std::filesystem::last_write_time(fullPath, ec);
-    const std::string key = fullPath + '\n' + std::to_string(size) + '\n' +
-                            std::to_string(written.time_since_epoch().count());
+    const std::string key =
+        fullPath + '\n' + std::to_string(size) + '\n' + std::to_string(written.time_since_epoch().count());
     auto& slot = (*decodes_)[key];
     if (slot) {
         if (slot->done) answer(slot->outcome, slot->errorText, slot->clip);

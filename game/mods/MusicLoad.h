@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/res/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/DecodeBudget.h"
 #include "engine/audio/Mp3Request.h"
+#include "engine/res/Resources.h"
 #include "game/mods/Crooked.h"
 
 namespace Assets::Script::Mod::MusicPacks {

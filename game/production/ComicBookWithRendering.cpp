@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
+#include "engine/ui/Button.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"

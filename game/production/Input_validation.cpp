@@ -14,10 +14,8 @@ std::size_t Input_validation::Utf16Length(std::string_view text) {
             step = 4;
             units += 2;  // beyond the basic plane: a surrogate pair
         } else {
-            if (lead >= 0xE0 && lead <= 0xEF)
-                step = 3;
-            else if (lead >= 0xC0 && lead <= 0xDF)
-                step = 2;
+            if (lead >= 0xE0 && lead <= 0xEF) step = 3;
+            else if (lead >= 0xC0 && lead <= 0xDF) step = 2;
             units += 1;
         }
         i += step;

@@ -5,14 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "game/production/ComicBookWithRendering.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
-#include "game/shell/ScreenToast.h"
 #include "game/rules/InitComic.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/Is_Input_Value.h"
+#include "game/shell/ScreenToast.h"
 #include "game/state/ComicData.h"
 
 ENGINE_REGISTER_COMPONENT(IsValue_Activation)

@@ -28,12 +28,11 @@ public:
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return std::make_tuple(Field("DestinationPanel", &IsValue_Activation::DestinationPanel),
-                               Field("CurrentPanel", &IsValue_Activation::CurrentPanel),
-                               Field("inputField", &IsValue_Activation::inputField),
-                               Field("book", &IsValue_Activation::book),
-                               Field("ComicName", &IsValue_Activation::ComicName),
-                               Field("AbandonPit", &IsValue_Activation::AbandonPit));
+        return std::make_tuple(
+            Field("DestinationPanel", &IsValue_Activation::DestinationPanel),
+            Field("CurrentPanel", &IsValue_Activation::CurrentPanel),
+            Field("inputField", &IsValue_Activation::inputField), Field("book", &IsValue_Activation::book),
+            Field("ComicName", &IsValue_Activation::ComicName), Field("AbandonPit", &IsValue_Activation::AbandonPit));
     }
 
     // A new record without a name in production (after a settlement, an

@@ -1,8 +1,8 @@
 #include "game/production/PhoneAlert.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "game/rules/ContractOffers.h"
 
 namespace {
@@ -33,8 +33,8 @@ void PhoneAlert::QuietWhenNoOffers(engine::Node* phone, engine::Node* redDot, en
     if (!messageApp) return;  // no list to look in: the phone stays as the offers left it
     auto* animator = phone ? phone->GetComponent<engine::Animator>() : nullptr;
     auto* ring = phone ? phone->GetComponent<engine::AudioSource>() : nullptr;
-    const bool calling = (redDot && redDot->activeSelf()) || (animator && animator->GetBool(kShake)) ||
-                         (ring && ring->isPlaying());
+    const bool calling =
+        (redDot && redDot->activeSelf()) || (animator && animator->GetBool(kShake)) || (ring && ring->isPlaying());
     if (!calling || OffersWaiting(messageApp)) return;
     if (animator) animator->SetBool(kShake, false);
     if (ring) ring->Stop();

@@ -17,8 +17,9 @@ public:
     engine::ComponentRef<Render_Knowledge_points_input> render_Knowledge_Points_Input;
 
     static constexpr auto Fields() {
-        return std::make_tuple(engine::json::Field("world", &PutRendering::world),
-                               engine::json::Field("render_Knowledge_Points_Input", &PutRendering::render_Knowledge_Points_Input));
+        return std::make_tuple(
+            engine::json::Field("world", &PutRendering::world),
+            engine::json::Field("render_Knowledge_Points_Input", &PutRendering::render_Knowledge_Points_Input));
     }
 
     void Start() override;

@@ -7,11 +7,11 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/PhoneAlert.h"
 #include "game/production/Render_Comic_Knowledge_Point_Panel.h"
 #include "game/production/Render_Knowledge_points_input.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/shell/ScreenText.h"
@@ -56,7 +56,8 @@ engine::RingChart* RenderComicPanellization::Ring() const {
 
 engine::Text* RenderComicPanellization::StageLabel() const {
     engine::Node* events = courseEvents.get();
-    return events ? engine::NodeQuery::Named<engine::Text>(*events, kStageLabel, engine::FindMode::IncludeHidden) : nullptr;
+    return events ? engine::NodeQuery::Named<engine::Text>(*events, kStageLabel, engine::FindMode::IncludeHidden)
+                  : nullptr;
 }
 
 void RenderComicPanellization::RenderInit() {
@@ -213,8 +214,7 @@ void RenderComicPanellization::PlatformSingn_up() {
     if (ContractOfferBoard* board = OfferBoard()) board->RenderTerraceMessageList(RuleState::Comic().e_Book.terrace);
 }
 
-void RenderComicPanellization::EntityContracting(
-    const Assets::Script::Publishing_house::PublishingHouseType& house) {
+void RenderComicPanellization::EntityContracting(const Assets::Script::Publishing_house::PublishingHouseType& house) {
     AlertPhone();
     if (ContractOfferBoard* board = OfferBoard()) board->RenderPublishingHouseMessageList(house);
 }
@@ -246,7 +246,8 @@ void RenderComicPanellization::DrawRestoredComic() {
     game::shell::ScreenText::Set(type, comic.type.name);
     game::shell::ScreenText::Set(theme, comic.theme.name);
     RenderComicData();
-    game::shell::ScreenText::Set(numberViewers, book.numberViewers != 0 ? std::to_string(book.numberViewers) : std::string(kNone));
+    game::shell::ScreenText::Set(numberViewers,
+                                 book.numberViewers != 0 ? std::to_string(book.numberViewers) : std::string(kNone));
     engine::NodeQuery::Show(numberSubscriber, book.numberViewers != 0);
     if (book.numberViewers != 0)
         if (engine::Text* subscribers = SubscriberLabel()) subscribers->SetText(std::to_string(book.numberSubscribers));
@@ -266,7 +267,8 @@ void RenderComicPanellization::DrawRestoredComic() {
     if (pieceDone)
         if (engine::Node* input = ComicKnowledgePointsInput.get())
             if (auto* title = input->GetComponent<Render_Comic_Knowledge_Point_Panel>()) title->ShowRestored();
-    game::shell::ScreenText::Set(score, book.score != 0 ? engine::NumberText::F1(book.score) + "%" : std::string(kNone));
+    game::shell::ScreenText::Set(score,
+                                 book.score != 0 ? engine::NumberText::F1(book.score) + "%" : std::string(kNone));
 }
 
 RenderComicPanellization::RestoredStep RenderComicPanellization::StepOf(const ComicType& comic, float shownProgress) {
@@ -283,8 +285,9 @@ void RenderComicPanellization::ShowStep(RestoredStep step) {
     auto* investment = input ? input->GetComponent<Render_Knowledge_points_input>() : nullptr;
     engine::NodeQuery::Show(ComicProcess, step != RestoredStep::None);
     engine::NodeQuery::Show(ComicKnowledgePointsInput, step == RestoredStep::Investment);
-    if (investment) investment->ShowRestored(step == RestoredStep::Platform ? Render_Knowledge_points_input::Picker::Open
-                                                                            : Render_Knowledge_points_input::Picker::Closed);
+    if (investment)
+        investment->ShowRestored(step == RestoredStep::Platform ? Render_Knowledge_points_input::Picker::Open
+                                                                : Render_Knowledge_points_input::Picker::Closed);
 }
 
 void RenderComicPanellization::RenderEndComic() {

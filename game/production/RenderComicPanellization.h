@@ -34,7 +34,8 @@ public:
     // The stage label follows the ring: drawing from a third, editing from two.
     static constexpr float kDrawFrom = 33;
     static constexpr float kEditFrom = 66;
-    static constexpr const char* kMissingParts = "RenderComicPanellization: one or more required parts are not assigned.";
+    static constexpr const char* kMissingParts =
+        "RenderComicPanellization: one or more required parts are not assigned.";
 
     engine::ComponentRef<engine::Text> name;
     engine::ComponentRef<engine::Text> type;
@@ -69,7 +70,8 @@ public:
             Field("ComicKnowledgePointsInput", &T::ComicKnowledgePointsInput), Field("Finishs", &T::Finishs),
             Field("EndComicRegion", &T::EndComicRegion), Field("ConditionComicRegion", &T::ConditionComicRegion),
             Field("MobilePhone", &T::MobilePhone), Field("MessageRedDot", &T::MessageRedDot),
-            Field("MessageApp", &T::MessageApp), Field("ComicProcess", &T::ComicProcess), Field("Drawers", &T::Drawers));
+            Field("MessageApp", &T::MessageApp), Field("ComicProcess", &T::ComicProcess),
+            Field("Drawers", &T::Drawers));
     }
 
     RenderComicPanellization();

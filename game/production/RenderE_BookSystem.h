@@ -15,7 +15,9 @@ class RenderE_BookSystem : public engine::Component {
 public:
     std::vector<engine::ComponentRef<engine::Text>> NumberS;  // viewers, subscribers, share, profit
 
-    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("NumberS", &RenderE_BookSystem::NumberS)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("NumberS", &RenderE_BookSystem::NumberS));
+    }
 
     void WatchAndSubscribeNumberRuns();
     void PlatformSplitRuns();

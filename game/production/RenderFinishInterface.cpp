@@ -4,9 +4,9 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/rules/RuleState.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenText.h"
-#include "game/rules/RuleState.h"
 
 ENGINE_REGISTER_COMPONENT(RenderFinishInterface)
 

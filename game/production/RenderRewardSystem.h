@@ -24,7 +24,9 @@ public:
 
     std::vector<engine::ComponentRef<engine::Text>> NumberS;  // money, fans, knowledge points
 
-    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("NumberS", &RenderRewardSystem::NumberS)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("NumberS", &RenderRewardSystem::NumberS));
+    }
 
     RenderRewardSystem();
 

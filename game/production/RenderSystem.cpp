@@ -8,16 +8,16 @@
 #include "engine/scene/Instance.h"
 #include "engine/scene/Node.h"
 #include "engine/time/TimerService.h"
-#include "game/shell/ScreenText.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/RestoreNotice.h"
 #include "game/state/World_Timer.h"
 
 ENGINE_REGISTER_COMPONENT(RenderSystem)
 
-using Assets::Script::EntityBooksSystem::EntityBooksData;
 using Assets::Script::World_Timer;
+using Assets::Script::EntityBooksSystem::EntityBooksData;
 
 RenderSystem::RenderSystem() {
     sale_.OnPayout([this](const std::string& message) { ShowPayoutMessage(message); });
@@ -156,8 +156,6 @@ void RenderSystem::EndSale() {
     Unfollow();
     if (!node()) return;
     engine::Node* tooltip = Tooltip.get();
-    if (tooltip && tooltip->activeInHierarchy())
-        closeWhenMessageEnds_ = true;
-    else
-        node()->SetActive(false);
+    if (tooltip && tooltip->activeInHierarchy()) closeWhenMessageEnds_ = true;
+    else node()->SetActive(false);
 }

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
 #include "game/production/PlatformAuditStarter.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
 #include "game/state/ComicData.h"
@@ -35,12 +35,14 @@ std::string RenderTerrace::AddFavorite(const std::vector<T>& data, const std::ve
         }
     }
     const std::string separator = " | ";
-    if (text.size() >= separator.size() && text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
+    if (text.size() >= separator.size() &&
+        text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
         text.erase(text.size() - separator.size());
     return text;
 }
 
-template std::string RenderTerrace::AddFavorite<MappingTable>(const std::vector<MappingTable>&, const std::vector<int>&, int);
+template std::string RenderTerrace::AddFavorite<MappingTable>(const std::vector<MappingTable>&, const std::vector<int>&,
+                                                              int);
 
 void RenderTerrace::Start() {
     currentActiveTerrace.reset();
@@ -86,10 +88,8 @@ void RenderTerrace::TerraceRender() {
         engine::Node* card = cards.Add(kCardPrefix + std::to_string(i));
         if (!card) continue;
         const auto images = engine::NodeQuery::InOrder<engine::Image>(*card);
-        if (i < logos.size())
-            LoadTerraceLogo(images, logos[i]);
-        else
-            engine::Log::Error("RenderTerrace: no logo for platform " + std::to_string(i) + ".");
+        if (i < logos.size()) LoadTerraceLogo(images, logos[i]);
+        else engine::Log::Error("RenderTerrace: no logo for platform " + std::to_string(i) + ".");
         LoadTerraceString(terraces[i], *card);
         LoadLevel(images, terraces[i]);
         LoadEvent(*card, static_cast<int>(i));
@@ -182,10 +182,8 @@ void RenderTerrace::Submission() {
         auto found = engine::NodeQuery::InOrder<PlatformAuditStarter>(*ReviewAreaPlatform, FindMode::IncludeHidden);
         if (!found.empty()) audit = found.front();
     }
-    if (audit)
-        audit->RenderAuditRegion();
-    else
-        engine::Log::Info("RenderTerrace: no platform audit on this screen yet; the comic waits for it.");
+    if (audit) audit->RenderAuditRegion();
+    else engine::Log::Info("RenderTerrace: no platform audit on this screen yet; the comic waits for it.");
     engine::NodeQuery::Show(ReleaseArea, false);
     engine::NodeQuery::Show(ReviewAreaPlatform, true);
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/Image.h"
-#include "engine/picture/Sprite.h"
 #include "game/state/MappingTable.h"
 #include "game/state/Terrace.h"
 
@@ -38,8 +38,9 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using T = RenderTerrace;
-        return std::make_tuple(Field("terraceContent", &T::terraceContent), Field("terraceTemplates", &T::terraceTemplates),
-                               Field("ReleaseArea", &T::ReleaseArea), Field("ReviewAreaPlatform", &T::ReviewAreaPlatform));
+        return std::make_tuple(Field("terraceContent", &T::terraceContent),
+                               Field("terraceTemplates", &T::terraceTemplates), Field("ReleaseArea", &T::ReleaseArea),
+                               Field("ReviewAreaPlatform", &T::ReviewAreaPlatform));
     }
 
     void Start() override;

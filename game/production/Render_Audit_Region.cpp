@@ -6,14 +6,14 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
+#include "engine/ui/Button.h"
 #include "game/production/Render_Comic_Scores_Info.h"
 #include "game/production/Render_comic_scores.h"
+#include "game/rules/RuleState.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/shell/ScreenToast.h"
-#include "game/rules/RuleState.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
 #include "game/state/RestoreNotice.h"
@@ -81,8 +81,7 @@ std::string Render_Audit_Region::PhysicalAuditRefusal(const ComicType& comic) co
     if (comic.vol < 2) return kTooEarly;
     // Ratings stand by volume from the second on: one is there for this volume.
     const auto rated = comic.signingPhysicalComicBook.scores.size();
-    if (rated >= static_cast<std::size_t>(comic.vol - 1))
-        return "第" + std::to_string(comic.vol) + kAlreadyRated;
+    if (rated >= static_cast<std::size_t>(comic.vol - 1)) return "第" + std::to_string(comic.vol) + kAlreadyRated;
     return "";
 }
 
@@ -115,7 +114,8 @@ void Render_Audit_Region::RenderProgressBar() {
     frameIndex_ = 0;
     if (ProgressBar) ProgressBar->SetFillAmount(0);
     PlaceVillain(0);
-    gameTimer->RegisterTimer(kProgressTimer, kStepMs, [this] { Step(); }, LifeToken());
+    gameTimer->RegisterTimer(
+        kProgressTimer, kStepMs, [this] { Step(); }, LifeToken());
 }
 
 void Render_Audit_Region::Step() {
@@ -156,7 +156,8 @@ void Render_Audit_Region::EndAudit() {
 }
 
 void Render_Audit_Region::RenderVillainRuns(float progress) {
-    gameTimer->RegisterTimer(kRunTimer, kRunMs, [this] { RunnerFrame(); }, LifeToken());
+    gameTimer->RegisterTimer(
+        kRunTimer, kRunMs, [this] { RunnerFrame(); }, LifeToken());
     PlaceVillain(progress);
 }
 

@@ -46,8 +46,8 @@ public:
         using T = Render_Audit_Region;
         return std::make_tuple(Field("PlatformReview", &T::PlatformReview), Field("Covers", &T::Covers),
                                Field("ProgressBar", &T::ProgressBar), Field("Villain", &T::Villain),
-                               Field("DiscussionContents", &T::DiscussionContents), Field("RatingPanel", &T::RatingPanel),
-                               Field("startX", &T::startX));
+                               Field("DiscussionContents", &T::DiscussionContents),
+                               Field("RatingPanel", &T::RatingPanel), Field("startX", &T::startX));
     }
 
     Render_Audit_Region();

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "game/data/Convert_images.h"
 #include "game/data/ResourceManager.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
@@ -71,7 +71,8 @@ void Render_Book_Covers::ChooseTile(int i, const ImageRef& cover, const std::vec
         return;
     }
     if (engine::Node* content = CoversContent.get())
-        for (engine::Image* border : engine::NodeQuery::AllNamed<engine::Image>(*content, kBorderImage, FindMode::IncludeHidden))
+        for (engine::Image* border :
+             engine::NodeQuery::AllNamed<engine::Image>(*content, kBorderImage, FindMode::IncludeHidden))
             border->node()->SetActive(false);
     engine::Node* parent = cover->node()->parent();
     engine::Node* own = nullptr;
@@ -81,10 +82,9 @@ void Render_Book_Covers::ChooseTile(int i, const ImageRef& cover, const std::vec
                 own = sibling.get();
                 break;
             }
-    if (own)
-        own->SetActive(true);
-    else
-        engine::Log::Error("Border image not found in cover images for the clicked image.");
+    if (own) own->SetActive(true);
+    else engine::Log::Error("Border image not found in cover images for the clicked image.");
     const auto& paths = ImageData::Instance().Cover;
-    if (i >= 0 && static_cast<std::size_t>(i) < paths.size()) RuleState::Comic().cover = paths[static_cast<std::size_t>(i)];
+    if (i >= 0 && static_cast<std::size_t>(i) < paths.size())
+        RuleState::Comic().cover = paths[static_cast<std::size_t>(i)];
 }

@@ -4,9 +4,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ScreenText.h"
 #include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/ScreenText.h"
 
 ENGINE_REGISTER_COMPONENT(Render_CharacterMessages)
 ENGINE_BUTTON_METHOD(Render_CharacterMessages, RenderDetailedContracts);
@@ -38,8 +38,7 @@ void Render_CharacterMessages::RenderDetailedContracts() {
     const int k = ContractContent::GetConreactEnumValue(contract_content.first);
     engine::Log::Info(std::to_string(k));
     ComicType& comic = RuleState::Comic();
-    if (contract_content.first == ContractContent::Conreact::Terrace)
-        comic.comicStart = ComicStart::Shelves;
+    if (contract_content.first == ContractContent::Conreact::Terrace) comic.comicStart = ComicStart::Shelves;
     else if (contract_content.first == ContractContent::Conreact::PublishingCompany)
         comic.comicStart = ComicStart::Sale;
     ShowIndex(k);
@@ -55,4 +54,6 @@ void Render_CharacterMessages::ShowIndex(int index) {
     if (engine::Node* g = ContractedGroup[static_cast<std::size_t>(index)].get()) g->SetActive(true);
 }
 
-void Render_CharacterMessages::DestroyMesages(engine::Node* messageContent) { ContractOffers::DestroyOffers(messageContent); }
+void Render_CharacterMessages::DestroyMesages(engine::Node* messageContent) {
+    ContractOffers::DestroyOffers(messageContent);
+}

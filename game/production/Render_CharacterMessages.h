@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/Image.h"
-#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ContractContent.h"
 

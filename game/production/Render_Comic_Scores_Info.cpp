@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/rules/RuleState.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenText.h"
-#include "game/rules/RuleState.h"
 
 ENGINE_REGISTER_COMPONENT(Render_Comic_Scores_Info)
 

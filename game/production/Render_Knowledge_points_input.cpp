@@ -63,7 +63,8 @@ void Render_Knowledge_points_input::OnDestroy() { options_.RemoveAll(); }
 void Render_Knowledge_points_input::RenderTexts() {
     const ComicType& comic = RuleState::Comic();
     for (std::size_t i = 0; i < TextList.size() && i < 4; ++i)
-        if (TextList[i]) TextList[i]->SetText(OptionText(static_cast<int>(i), comic.worldInput, comic.scalePairing.costMultiplier));
+        if (TextList[i])
+            TextList[i]->SetText(OptionText(static_cast<int>(i), comic.worldInput, comic.scalePairing.costMultiplier));
 }
 
 void Render_Knowledge_points_input::SelectKnowledgePointInputValue(int index) {

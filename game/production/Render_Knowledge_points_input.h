@@ -33,7 +33,8 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using T = Render_Knowledge_points_input;
-        return std::make_tuple(Field("Tooltip", &T::Tooltip), Field("ComicKnowledgePointRegion", &T::ComicKnowledgePointRegion),
+        return std::make_tuple(Field("Tooltip", &T::Tooltip),
+                               Field("ComicKnowledgePointRegion", &T::ComicKnowledgePointRegion),
                                Field("PlatformPanel", &T::PlatformPanel), Field("TextList", &T::TextList),
                                Field("SelectKnowledgePointInput", &T::SelectKnowledgePointInput),
                                Field("SelectKnowledgePointContent", &T::SelectKnowledgePointContent),

@@ -6,14 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RenderSystem.h"
+#include "game/rules/RuleState.h"
 #include "game/shell/ScreenRandom.h"
 #include "game/shell/ScreenText.h"
-#include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/state/JsonData.h"
 
@@ -113,7 +113,8 @@ std::vector<std::string> Render_comic_scores::RandomCreateComicMedia(const std::
     // A generator that keeps drawing the same rows gets the table's next
     // names in order rather than drawing for ever.
     for (int tries = 0; names.size() < wanted && tries < 1000; ++tries) {
-        const auto& name = mappingTables[static_cast<std::size_t>(rng.Range(0, static_cast<int>(mappingTables.size())))].name;
+        const auto& name =
+            mappingTables[static_cast<std::size_t>(rng.Range(0, static_cast<int>(mappingTables.size())))].name;
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     for (const auto& name : distinct) {

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
+#include "engine/ui/Button.h"
 #include "game/shell/ScreenButton.h"
 
 ENGINE_REGISTER_COMPONENT(ShowHideOnClick)

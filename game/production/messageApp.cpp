@@ -2,20 +2,20 @@
 
 #include <type_traits>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/production/Render_CharacterMessages.h"
+#include "game/rules/ContractOffers.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
 #include "game/shell/ScreenText.h"
-#include "game/rules/ContractOffers.h"
 #include "game/state/ImageData.h"
 #include "game/state/PublishingHouseData.h"
 

@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/picture/Sprite.h"
 #include "game/production/ContractOfferBoard.h"
 
 // The phone's message list: one row per contract offer posted since the last

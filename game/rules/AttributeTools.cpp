@@ -33,7 +33,8 @@ int AttributeTools::Draw(int min, int max, engine::Rng& rng) {
 
 std::vector<AttributeType> AttributeTools::CreateAttribute(engine::Rng& rng) {
     std::vector<AttributeType> attributes;
-    for (int i = 0; i < kAttributeCount; ++i) attributes.push_back(AttributeType{AttributeMapping(i), rng.Range(25, 50)});
+    for (int i = 0; i < kAttributeCount; ++i)
+        attributes.push_back(AttributeType{AttributeMapping(i), rng.Range(25, 50)});
     return attributes;
 }
 
@@ -48,7 +49,9 @@ std::string AttributeTools::AttributeMapping(int index) {
     }
 }
 
-int AttributeTools::AddAttribute(int Value, int fixedValue) { return Clamp(static_cast<long long>(Value) + fixedValue); }
+int AttributeTools::AddAttribute(int Value, int fixedValue) {
+    return Clamp(static_cast<long long>(Value) + fixedValue);
+}
 
 int AttributeTools::AddAttribute(int Value, int min, int max, engine::Rng& rng) {
     return AddAttribute(Value, Draw(min, max, rng));

@@ -59,8 +59,8 @@ int AudienceCountingSystem::DecreaseAudienceCounting(float score, float characte
 }
 
 float AudienceCountingSystem::ComputeReductionFactor(float character, float score) {
-    double product = std::exp(static_cast<double>(-2.0f * character)) *
-                     std::exp(static_cast<double>(-2.0f * score / 100.0f));
+    double product =
+        std::exp(static_cast<double>(-2.0f * character)) * std::exp(static_cast<double>(-2.0f * score / 100.0f));
     return static_cast<float>(std::max(0.0, 1.0 - product));
 }
 
@@ -87,5 +87,6 @@ int AudienceCountingSystem::IncreaseDecreasePreferences(float character, float s
 
 int AudienceCountingSystem::AddSaturated(int count, int gain) {
     long long sum = static_cast<long long>(count) + gain;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -29,7 +29,8 @@ void Contract_signing::Buyout() {
     if (AlreadySigned()) return;
     InitSigningPhysicalComicBookData();
     ComicType& comic = RuleState::Comic();
-    comic.signingPhysicalComicBook.bookBuyout = static_cast<float>(comic.signingPhysicalComicBook.publishingHouse.buyout);
+    comic.signingPhysicalComicBook.bookBuyout =
+        static_cast<float>(comic.signingPhysicalComicBook.publishingHouse.buyout);
     ContractOffers::DestroyOffers(messageContent.get());
     SettlementSystem::RewardDistribution().DistributionMoney(comic.signingPhysicalComicBook.bookBuyout);
     comic.agency.isSigningPhysicalBookAgency = true;

@@ -1,8 +1,8 @@
 #include "game/rules/E_BookScore.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -21,10 +21,8 @@ double E_BookScore::ScoreScoringCalculations() {
     ComicType& comic = RuleState::Comic();
     double attribute = PlayerAttributeCalculations();
     double knowledge = CalculateComicScore();
-    double theme = CalculateCollocation(comic.theme, comic.typePairing.themesValues,
-                                        comic.typePairing.themes, 15);
-    double manifestation = CalculateCollocation(comic.manifestations,
-                                                comic.typePairing.styleMatchValues,
+    double theme = CalculateCollocation(comic.theme, comic.typePairing.themesValues, comic.typePairing.themes, 15);
+    double manifestation = CalculateCollocation(comic.manifestations, comic.typePairing.styleMatchValues,
                                                 comic.typePairing.styleMatchIds, 10);
     double platform = ComputingPlatformCollocation();
     double luck = rng_->Range(0, 6);

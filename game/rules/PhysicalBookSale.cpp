@@ -13,7 +13,9 @@ namespace game::rules {
 
 namespace {
 
-float OneDecimal(float v) { return static_cast<float>(engine::RoundHalfEvenToInt(static_cast<double>(v) * 10.0) / 10.0); }
+float OneDecimal(float v) {
+    return static_cast<float>(engine::RoundHalfEvenToInt(static_cast<double>(v) * 10.0) / 10.0);
+}
 
 }  // namespace
 
@@ -49,10 +51,8 @@ PhysicalBookSale::HourOutcome PhysicalBookSale::OneHour(Books& books, const Play
             EndSale(books);
             return HourOutcome::NothingToSell;
         }
-        if (queue.front() && InitComicBookData(books, player, *queue.front()))
-            entryStarted_ = true;
-        else
-            DropFirstEntry(books);
+        if (queue.front() && InitComicBookData(books, player, *queue.front())) entryStarted_ = true;
+        else DropFirstEntry(books);
     }
     DrawHour(books);
     if (h < kHours) return HourOutcome::Sold;
@@ -70,7 +70,8 @@ PhysicalBookSale::HourOutcome PhysicalBookSale::OneHour(Books& books, const Play
 bool PhysicalBookSale::InitComicBookData(Books& books, const Player& player, ComicType& comic) {
     auto& terms = comic.signingPhysicalComicBook;
     if (!comic.agency.isSigningPhysicalBookAgency) {
-        engine::Log::Warning("RenderSystem: \"" + comic.name + "\" has no publishing-house contract; its volume is "
+        engine::Log::Warning("RenderSystem: \"" + comic.name +
+                             "\" has no publishing-house contract; its volume is "
                              "taken off the sale queue.");
         return false;
     }
@@ -87,8 +88,8 @@ bool PhysicalBookSale::InitComicBookData(Books& books, const Player& player, Com
     }
     soldVol_ = comic.vol;
     terms.bookPrice = salesSystem.GeneratePrice(rating_);
-    salesSystem._basicBuyNumers =
-        salesSystem.GenerateBasisBuyNumer(rating_, player.Fans, terms.bookPrice, terms.publishingHouse.issuanceCapability);
+    salesSystem._basicBuyNumers = salesSystem.GenerateBasisBuyNumer(rating_, player.Fans, terms.bookPrice,
+                                                                    terms.publishingHouse.issuanceCapability);
     books.saleDatas = {};
     books.scoreDatas = {};
     day_ = 0;

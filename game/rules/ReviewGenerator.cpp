@@ -1,7 +1,7 @@
 #include "game/rules/ReviewGenerator.h"
 
-#include "engine/core/Log.h"
 #include <limits>
+#include "engine/core/Log.h"
 
 void ReviewGenerator::InitReviewGenerator(const std::vector<Comments>* negative, const std::vector<Comments>* neutral,
                                           const std::vector<Comments>* positive) {

@@ -9,7 +9,9 @@
 
 ENGINE_REGISTER_COMPONENT(SelectEffortLevel)
 
-void SelectEffortLevel::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); }); }
+void SelectEffortLevel::Awake() {
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowRestored(); });
+}
 
 void SelectEffortLevel::Start() {
     if (selects.size() < 2) {

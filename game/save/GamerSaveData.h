@@ -29,11 +29,10 @@ struct GamerSaveData {
     static constexpr auto Fields() {
         using engine::json::Field;
         using T = GamerSaveData;
-        return std::make_tuple(Field("Avatar", &T::Avatar), Field("Name", &T::Name), Field("Fans", &T::Fans),
-                               Field("Sex", &T::Sex), Field("Attributes", &T::Attributes),
-                               Field("Physical", &T::Physical), Field("MaxPhysical", &T::MaxPhysical),
-                               Field("characterStatus", &T::characterStatus),
-                               Field("roleWorkStatus", &T::roleWorkStatus));
+        return std::make_tuple(
+            Field("Avatar", &T::Avatar), Field("Name", &T::Name), Field("Fans", &T::Fans), Field("Sex", &T::Sex),
+            Field("Attributes", &T::Attributes), Field("Physical", &T::Physical), Field("MaxPhysical", &T::MaxPhysical),
+            Field("characterStatus", &T::characterStatus), Field("roleWorkStatus", &T::roleWorkStatus));
     }
 
     // Field by field from the player record, the stamina's value included.

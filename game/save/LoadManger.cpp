@@ -13,8 +13,8 @@
 #include "game/save/SlotReader.h"
 #include "game/shell/ScreenToast.h"
 #include "game/state/RestoreNotice.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
+#include "game/time/TimerManager.h"
 
 namespace Assets::Script::Save {
 
@@ -105,10 +105,8 @@ void LoadManger::RestartProduction(Panel& panel) {
     if (comic.e_Book.score != 0) {
         // Saved between its audit and its serial, it has no readers yet: it
         // gets them as a new serial does.
-        if (comic.e_Book.basicAudience == 0)
-            panel.RenderComicPanel();
-        else
-            panel.ResumeSerial();
+        if (comic.e_Book.basicAudience == 0) panel.RenderComicPanel();
+        else panel.ResumeSerial();
         timerManager->StopTimer(Panel::kComicNumberTimer);
         timerManager->StopTimer(Panel::kComicDataTimer);
     } else if (engine::TruncateToInt(comic.Progress) < game::rules::ComicProduction::kPieceDone) {

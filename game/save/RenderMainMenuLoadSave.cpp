@@ -29,8 +29,7 @@ void RenderMainMenuLoadSave::RenderSaveStrip(const std::vector<std::string>& fil
         if (rows[i].select) rows[i].select->AddListener([this, index] { Select(index); });
         if (rows[i].remove) rows[i].remove->AddListener([this, index] { DeleteSave(index); });
     }
-    SlotList::MarkSelected(LoadContent.get(),
-                           saveDataFilePath_ ? SlotList::IndexOf(files, *saveDataFilePath_) : -1);
+    SlotList::MarkSelected(LoadContent.get(), saveDataFilePath_ ? SlotList::IndexOf(files, *saveDataFilePath_) : -1);
 }
 
 void RenderMainMenuLoadSave::Select(int index) {
@@ -63,8 +62,8 @@ void RenderMainMenuLoadSave::LoadSave() {
     if (!saveDataFilePath_) return;
     auto read = SlotReader::Read(*saveDataFilePath_);
     if (!read) {
-        engine::Log::Error("RenderMainMenuLoadSave: the slot \"" + *saveDataFilePath_ + "\" is refused: " +
-                           read.problem + ".");
+        engine::Log::Error("RenderMainMenuLoadSave: the slot \"" + *saveDataFilePath_ +
+                           "\" is refused: " + read.problem + ".");
         Toast(LoadManger::LoadFailedText(*saveDataFilePath_));
         return;
     }

@@ -4,8 +4,8 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/NodeQuery.h"
+#include "engine/ui/Button.h"
 #include "game/save/SlotList.h"
 #include "game/save/SlotNames.h"
 #include "game/shell/SceneParts.h"
@@ -76,17 +76,13 @@ bool RenderSave::Write(const std::string& path, bool newSlot) {
         engine::Log::Error("RenderSave: the save into \"" + path + "\" failed: " + e.what());
     }
     switch (outcome) {
-        case SaveManger::Outcome::Saved:
-            return true;
-        case SaveManger::Outcome::NotFinite:
-            Toast(kNotFinite, path);
-            return false;
+        case SaveManger::Outcome::Saved: return true;
+        case SaveManger::Outcome::NotFinite: Toast(kNotFinite, path); return false;
         case SaveManger::Outcome::OldSlotUnreadable:
             Toast(newSlot ? kNameInTheWay : kUnreadableSlot, path);
             return false;
         case SaveManger::Outcome::NoGame:
-        case SaveManger::Outcome::WriteFailed:
-            break;
+        case SaveManger::Outcome::WriteFailed: break;
     }
     Toast(newSlot ? kNewSaveFailed : kSaveFailed, path);
     return false;
@@ -110,7 +106,8 @@ bool RenderSave::CreateSave() {
     }
     const std::string path = SlotNames::PathOf(name);
     if (SlotList::InTheWay(path)) {
-        engine::Log::Error("RenderSave: \"" + path + "\" is taken by something that is not a slot; nothing is written.");
+        engine::Log::Error("RenderSave: \"" + path +
+                           "\" is taken by something that is not a slot; nothing is written.");
         Toast(kNameInTheWay, path);
         return false;
     }

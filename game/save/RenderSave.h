@@ -26,7 +26,8 @@ public:
     static constexpr const char* kSaveFailed = "存档「{0}」没有保存成功，原来的存档保持不变";
     static constexpr const char* kNewSaveFailed = "新存档「{0}」没有保存成功，没有写下任何文件";
     static constexpr const char* kUnreadableSlot = "存档「{0}」无法读取，不能覆盖；请先删除它再保存";
-    static constexpr const char* kNameInTheWay = "存档「{0}」没有保存成功：存档文件夹里已有同名的文件挡在那里，请换个名字";
+    static constexpr const char* kNameInTheWay =
+        "存档「{0}」没有保存成功：存档文件夹里已有同名的文件挡在那里，请换个名字";
     static constexpr const char* kNotFinite = "当前游戏里有无法保存的数值，存档「{0}」没有保存";
 
     engine::NodeRef SaveStrip;
@@ -41,12 +42,11 @@ public:
     static constexpr auto Fields() {
         using engine::json::Field;
         using T = RenderSave;
-        return std::make_tuple(Field("SaveStrip", &T::SaveStrip), Field("SaveContent", &T::SaveContent),
-                               Field("CreateSaveInputField", &T::CreateSaveInputField),
-                               Field("SavePrompt", &T::SavePrompt),
-                               Field("CoveringArchiveTooltip", &T::CoveringArchiveTooltip),
-                               Field("Loading", &T::Loading), Field("LoadManger", &T::LoadManger),
-                               Field("SelectedName", &T::SelectedName));
+        return std::make_tuple(
+            Field("SaveStrip", &T::SaveStrip), Field("SaveContent", &T::SaveContent),
+            Field("CreateSaveInputField", &T::CreateSaveInputField), Field("SavePrompt", &T::SavePrompt),
+            Field("CoveringArchiveTooltip", &T::CoveringArchiveTooltip), Field("Loading", &T::Loading),
+            Field("LoadManger", &T::LoadManger), Field("SelectedName", &T::SelectedName));
     }
 
     void Start() override;

@@ -54,7 +54,9 @@ SaveManger::Outcome SaveManger::SaveCurrentComic(const std::string& path) {
 SaveManger::Outcome SaveManger::SaveHistoryComic(const std::string& path) {
     return SaveKey(path, SlotKeys::kHistoryComic);
 }
-SaveManger::Outcome SaveManger::SaveWaitingSale(const std::string& path) { return SaveKey(path, SlotKeys::kWaitingSale); }
+SaveManger::Outcome SaveManger::SaveWaitingSale(const std::string& path) {
+    return SaveKey(path, SlotKeys::kWaitingSale);
+}
 SaveManger::Outcome SaveManger::SaveSaleDatas(const std::string& path) { return SaveKey(path, SlotKeys::kSaleDatas); }
 SaveManger::Outcome SaveManger::SaveScoreDatas(const std::string& path) { return SaveKey(path, SlotKeys::kSaveScore); }
 

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/save/AppData.h"
 #include "engine/save/SaveStore.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/NodeQuery.h"
+#include "engine/ui/Text.h"
 #include "game/save/SlotKeys.h"
 #include "game/save/SlotNames.h"
 #include "game/shell/RowList.h"
@@ -25,7 +25,8 @@ std::vector<std::string> SlotList::ReadFile() {
             if (fs::create_directories(*folder, ec) && !ec)
                 engine::Log::Info(std::string(kCreatedFolder) + folder->string());
             else
-                engine::Log::Error("SlotList: the slot folder " + folder->string() + " cannot be made: " + ec.message());
+                engine::Log::Error("SlotList: the slot folder " + folder->string() +
+                                   " cannot be made: " + ec.message());
         }
     }
     return engine::SaveStore::ListFiles(SlotKeys::kFolder, SlotKeys::kExtension);

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kNameLabel = "存档的名字";
     static constexpr const char* kTimeLabel = "存储的时间";
     static constexpr const char* kSelectedMark = "选中标记";  // shown on the selected row
-    static constexpr const char* kEmptyHint = "EmptyHint";   // beside the container, shown while it is empty
+    static constexpr const char* kEmptyHint = "EmptyHint";    // beside the container, shown while it is empty
     static constexpr const char* kDeleteFailed = "存档「{0}」没有删除成功";
     static constexpr const char* kCreatedFolder = "Created data folder at: ";
     static constexpr const char* kInvalidIndex = "Invalid index in DeleteSave.";

@@ -47,7 +47,8 @@ bool SlotNames::Valid(std::string_view name) {
     if (!chars || chars->empty() || chars->size() > kMaxLength) return false;
     for (char32_t c : *chars)
         if (Forbidden(c)) return false;
-    if (chars->front() == U'.' || chars->front() == U' ' || chars->back() == U' ' || chars->back() == U'.') return false;
+    if (chars->front() == U'.' || chars->front() == U' ' || chars->back() == U' ' || chars->back() == U'.')
+        return false;
     return true;
 }
 

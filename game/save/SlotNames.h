@@ -18,8 +18,8 @@ public:
     static constexpr std::size_t kMaxLength = 64;  // characters
     // Bytes: the slot file and its temp file while it is written must both
     // be names the file system takes.
-    static constexpr std::size_t kMaxBytes =
-        engine::AtomicFile::kFileNameBytes - engine::AtomicFile::kTempNameExtra - std::string_view(SlotKeys::kExtension).size();
+    static constexpr std::size_t kMaxBytes = engine::AtomicFile::kFileNameBytes - engine::AtomicFile::kTempNameExtra -
+                                             std::string_view(SlotKeys::kExtension).size();
 
     enum class Verdict { Fine, Refused, Duplicate };
 

@@ -23,8 +23,8 @@ public:
         const double v = static_cast<double>(value);
         if (ok_ && !(v >= low && v <= high)) {
             ok_ = false;
-            problem_ = what + " is " + std::to_string(v) + ", outside " + std::to_string(low) + ".." +
-                       std::to_string(high);
+            problem_ =
+                what + " is " + std::to_string(v) + ", outside " + std::to_string(low) + ".." + std::to_string(high);
         }
         return *this;
     }

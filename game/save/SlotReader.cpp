@@ -28,14 +28,10 @@ bool SameShape(const Json& original, const Json& rewritten, std::string& where) 
     switch (rewritten.type()) {
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float:
-            return original.is_number();
-        case Json::value_t::string:
-            return original.is_string() || original.is_null();
-        case Json::value_t::boolean:
-            return original.is_boolean();
-        case Json::value_t::null:
-            return original.is_null();
+        case Json::value_t::number_float: return original.is_number();
+        case Json::value_t::string: return original.is_string() || original.is_null();
+        case Json::value_t::boolean: return original.is_boolean();
+        case Json::value_t::null: return original.is_null();
         case Json::value_t::array:
             if (!original.is_array() || original.size() != rewritten.size()) return false;
             for (std::size_t i = 0; i < rewritten.size(); ++i) {
@@ -57,8 +53,7 @@ bool SameShape(const Json& original, const Json& rewritten, std::string& where) 
                 }
             }
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -83,8 +78,7 @@ bool ReadKey(const Json& object, const char* key, T& out, std::string& problem) 
     return true;
 }
 
-bool ReadKey(const Json& object, const char* key, std::vector<std::shared_ptr<ComicType>>& out,
-             std::string& problem) {
+bool ReadKey(const Json& object, const char* key, std::vector<std::shared_ptr<ComicType>>& out, std::string& problem) {
     // Read as plain records: a null entry is refused by the shape test.
     std::vector<ComicType> comics;
     if (!ReadKey<std::vector<ComicType>>(object, key, comics, problem)) return false;
@@ -146,8 +140,8 @@ bool Check(SlotSnapshot& s, std::string& problem) {
         return false;
     }
     if (*clock != s.World_Timer.Timer) {
-        engine::Log::Warning("SlotReader: the clock text \"" + s.World_Timer.Timer + "\" is past the last hour; read as " +
-                             *clock + ".");
+        engine::Log::Warning("SlotReader: the clock text \"" + s.World_Timer.Timer +
+                             "\" is past the last hour; read as " + *clock + ".");
         s.World_Timer.Timer = std::move(*clock);
     }
     if (!KnownImage(s.GamerData.Avatar)) {
@@ -169,8 +163,9 @@ SlotReader::Result SlotReader::FromObject(const Json& object) {
     }
     SlotSnapshot s;
     std::string& problem = result.problem;
-    const bool read = std::apply(
-        [&](const auto&... f) { return (ReadKey(object, f.name, s.*(f.member), problem) && ...); }, SlotSnapshot::Fields());
+    const bool read =
+        std::apply([&](const auto&... f) { return (ReadKey(object, f.name, s.*(f.member), problem) && ...); },
+                   SlotSnapshot::Fields());
     if (!read || !Check(s, problem)) return result;
     result.snapshot = std::move(s);
     return result;

@@ -53,9 +53,8 @@ void Advertising_System::RewardVideoInteractionListener::OnVideoError(platform::
 }
 
 void Advertising_System::RewardVideoInteractionListener::OnRewardVerify(platform::ad::RewardAd* ad, bool rewardVerify,
-                                                                        int rewardAmount,
-                                                                        const std::string& rewardName, int code,
-                                                                        const std::string& msg) {
+                                                                        int rewardAmount, const std::string& rewardName,
+                                                                        int code, const std::string& msg) {
     engine::Log::Info("[Kiln::AD] " + TypeOf(ad) + " OnRewardVerify rewardVerify: " + Bool(rewardVerify) +
                       " rewardAmount: " + std::to_string(rewardAmount) + " rewardName: " + rewardName +
                       " code: " + std::to_string(code) + " msg: " + msg);

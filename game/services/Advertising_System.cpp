@@ -132,7 +132,8 @@ void Advertising_System::Core::CreateAd() {
         engine::Log::Error("PlazoAd 没有创建激励视频广告");
         return;
     }
-    _plazoRewardAd->SetLoadListener(std::make_shared<RewardVideoAdLoadListener>(shared_from_this(), _plazoRewardAd.get()));
+    _plazoRewardAd->SetLoadListener(
+        std::make_shared<RewardVideoAdLoadListener>(shared_from_this(), _plazoRewardAd.get()));
     _plazoRewardAd->LoadAd();
 }
 

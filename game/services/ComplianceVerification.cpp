@@ -107,9 +107,7 @@ void ComplianceVerification::OnOutcome(int code, const std::string& errorMsg) {
 
 void ComplianceVerification::OnAgeRange(int ageRange) {
     switch (ageRange) {
-        case 0:
-            Refuse("玩家年龄未满8周岁，无法进行游戏。");
-            return;
+        case 0: Refuse("玩家年龄未满8周岁，无法进行游戏。"); return;
         case 8:
         case 16:
             if (InsidePlayWindow(Now())) {
@@ -120,11 +118,8 @@ void ComplianceVerification::OnAgeRange(int ageRange) {
                 Refuse("玩家需要在20:00到21:00之间游玩");
             }
             return;
-        case -1:
-            LoadGate::Enter("Plazo 年龄段 -1");
-            return;
-        default:
-            return;
+        case -1: LoadGate::Enter("Plazo 年龄段 -1"); return;
+        default: return;
     }
 }
 

@@ -8,7 +8,7 @@ namespace Assets::Script::User_Permissions {
 namespace {
 bool g_entered = false;
 bool g_shut = false;
-}
+}  // namespace
 
 bool LoadGate::Enter(const std::string& why) {
     if (g_entered) {

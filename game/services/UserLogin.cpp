@@ -37,8 +37,8 @@ void UserLogin::Start() {
 
 void UserLogin::InitPlazoLogin() {
     const auto& settings = platform::StoreSettings::Get();
-    coreOptions = platform::plazo::CoreOptions{settings.plazo.clientId, settings.plazo.clientToken, false, kRegion,
-                                               kLanguage};
+    coreOptions =
+        platform::plazo::CoreOptions{settings.plazo.clientId, settings.plazo.clientToken, false, kRegion, kLanguage};
     auto& sdk = PlazoSdk::Current();
     sdk.Init(coreOptions, {ComplianceVerification.complianceOption});
     sdk.SetComplianceCallback(ComplianceVerification::ComplianceCallback());

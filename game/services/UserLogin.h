@@ -54,9 +54,7 @@ public:
     platform::plazo::CoreOptions coreOptions;
     engine::ComponentRef<engine::Text> LoginHint;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(engine::json::Field("LoginHint", &UserLogin::LoginHint));
-    }
+    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("LoginHint", &UserLogin::LoginHint)); }
 
     void Awake() override;
     void Start() override;

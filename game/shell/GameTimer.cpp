@@ -10,10 +10,10 @@
 #include "game/shell/ScreenButton.h"
 #include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
+#include "game/state/RestoreNotice.h"
 #include "game/state/World_Timer.h"
 #include "game/time/ChangesInTimer.h"
 #include "game/time/TimerManager.h"
-#include "game/state/RestoreNotice.h"
 
 using namespace std::chrono_literals;
 using Assets::Script::CharacterStatus;
@@ -34,7 +34,8 @@ void GameTimer::Awake() {
 void GameTimer::Start() {
     if (auto* button = node() ? game::shell::ScreenButton::Find(*node(), "GameTimer: the clock") : nullptr)
         button->AddListener([this] { OnClick(); });
-    gameTimer->RegisterTimer(kTimerName, kTickMs, [this] { Tick(); }, LifeToken());
+    gameTimer->RegisterTimer(
+        kTimerName, kTickMs, [this] { Tick(); }, LifeToken());
     FollowTimers();
 }
 
@@ -50,10 +51,8 @@ void GameTimer::ShowFace(std::size_t shown, std::size_t hidden) {
 void GameTimer::OnClick() {
     // Other screens start and stop every timer too; the press acts on the
     // state the timers are in, which is what the face shows.
-    if (gameTimer->AllTimersStarted())
-        gameTimer->StopAllTimers();
-    else
-        gameTimer->StartAllTimers();
+    if (gameTimer->AllTimersStarted()) gameTimer->StopAllTimers();
+    else gameTimer->StartAllTimers();
     FollowTimers();
 }
 
@@ -64,10 +63,8 @@ void GameTimer::FollowTimers() {
     if (running == isStartTimer && facesDrawn_) return;
     isStartTimer = running;
     facesDrawn_ = true;
-    if (running)
-        ShowFace(0, 1);
-    else
-        ShowFace(1, 0);
+    if (running) ShowFace(0, 1);
+    else ShowFace(1, 0);
 }
 
 void GameTimer::StartTimer() { gameTimer->StartAllTimers(); }

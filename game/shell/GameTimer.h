@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/json/Fields.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Physical.h"
 #include "game/time/GameTimers.h"

@@ -18,7 +18,9 @@ public:
 
     engine::NodeRef LoaderAnimation;
 
-    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("LoaderAnimation", &InitGame::LoaderAnimation)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("LoaderAnimation", &InitGame::LoaderAnimation));
+    }
 
     void Start() override;
 

@@ -6,8 +6,8 @@
 namespace Assets::Script {
 
 void MixerVolumeControl::Start() {
-    if (!game::shell::SceneParts::Check(screen_, {{"slider", static_cast<bool>(slider)},
-                                                  {"AudioMixer", static_cast<bool>(AudioMixer)}}))
+    if (!game::shell::SceneParts::Check(
+            screen_, {{"slider", static_cast<bool>(slider)}, {"AudioMixer", static_cast<bool>(AudioMixer)}}))
         return;
     listener_ = slider->onValueChanged.AddListener([this](float value) { SetVolume(value); });
 }

@@ -2,10 +2,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/json/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEvent.h"
 

@@ -5,8 +5,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instance.h"
 #include "game/shell/SceneParts.h"
-#include "game/state/World_Data.h"
 #include "game/state/RestoreNotice.h"
+#include "game/state/World_Data.h"
 
 namespace Assets::Script::Rendering {
 
@@ -16,7 +16,9 @@ void Rendar_World_Data::ExecuteOnMainThread(std::function<void()> action) {
     engine::ExecuteOnMainThread(std::move(action), LifeToken());
 }
 
-void Rendar_World_Data::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { Redraw(); }); }
+void Rendar_World_Data::Awake() {
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { Redraw(); });
+}
 
 void Rendar_World_Data::Start() {
     if (!game::shell::SceneParts::Check("Rendar_World_Data", {{"MoneyText", static_cast<bool>(MoneyText)},

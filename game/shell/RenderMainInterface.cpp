@@ -11,7 +11,9 @@
 
 namespace Assets::Script::Rendering {
 
-void RenderMainInterface::Awake() { game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowHomePicture(); }); }
+void RenderMainInterface::Awake() {
+    game::state::RestoreNotice::Listen(LifeToken(), [this] { ShowHomePicture(); });
+}
 
 void RenderMainInterface::Start() {
     ShowHomePicture();
@@ -29,7 +31,9 @@ void RenderMainInterface::Start() {
 
 void RenderMainInterface::ShowHomePicture() {
     const Sex sex = GamerData::Instance().Game.Sex;
-    const std::string sexName = sex == Sex::Woman ? "Woman" : sex == Sex::Man ? "Man" : std::to_string(static_cast<int>(sex));
+    const std::string sexName = sex == Sex::Woman ? "Woman"
+                                : sex == Sex::Man ? "Man"
+                                                  : std::to_string(static_cast<int>(sex));
     engine::Log::Info("玩家性别：" + sexName);
     auto* image = node()->GetComponent<engine::Image>();
     if (!image) {

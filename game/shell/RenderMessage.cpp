@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/SceneParts.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/SceneParts.h"
 
 namespace Assets::Script::Rendering {
 

@@ -6,8 +6,8 @@
 namespace Assets::Script::Rendering {
 
 void RenderSlide::Start() {
-    if (!game::shell::SceneParts::Check("RenderSlide", {{"slideSwitch", static_cast<bool>(slideSwitch)},
-                                                        {"text", static_cast<bool>(text)}}))
+    if (!game::shell::SceneParts::Check(
+            "RenderSlide", {{"slideSwitch", static_cast<bool>(slideSwitch)}, {"text", static_cast<bool>(text)}}))
         return;
     listener_ = slideSwitch->onSlide.AddListener([this](bool on) {
         if (text) text->SetText(on ? "已启用" : "已禁用");

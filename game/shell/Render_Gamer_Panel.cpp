@@ -28,4 +28,5 @@ void Render_Gamer_Panel::RebderGamer() {
 }  // namespace Assets::Script::Rendering
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Rendering::Render_Gamer_Panel, "Render_Gamer_Panel")
-ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Rendering::Render_Gamer_Panel, RebderGamer, "Render_Gamer_Panel.RebderGamer");
+ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Rendering::Render_Gamer_Panel, RebderGamer,
+                           "Render_Gamer_Panel.RebderGamer");

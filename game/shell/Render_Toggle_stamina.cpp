@@ -5,8 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/shell/SceneParts.h"
-#include "game/time/TimerManager.h"
 #include "game/state/RestoreNotice.h"
+#include "game/time/TimerManager.h"
 
 namespace Assets::Script::Rendering {
 

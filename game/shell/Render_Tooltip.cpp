@@ -17,10 +17,8 @@ void Render_Tooltip::RenderTooltip(const std::string& text) {
 engine::Routine Render_Tooltip::TooltipRoutine(std::string text) {
     TooltipText->SetText(std::move(text));
     co_await engine::Wait(kDelaySeconds);
-    if (auto* animator = node()->GetComponent<engine::Animator>())
-        animator->Play();
-    else
-        engine::Log::Error(game::shell::SceneParts::MissingText("Render_Tooltip", "Animator"));
+    if (auto* animator = node()->GetComponent<engine::Animator>()) animator->Play();
+    else engine::Log::Error(game::shell::SceneParts::MissingText("Render_Tooltip", "Animator"));
 }
 
 void Render_Tooltip::CloseTooltip() { node()->SetActive(false); }
@@ -28,5 +26,6 @@ void Render_Tooltip::CloseTooltip() { node()->SetActive(false); }
 }  // namespace Assets::Script::Rendering
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Rendering::Render_Tooltip, "Render_Tooltip")
-ENGINE_BUTTON_METHOD_TEXT_NAMED(Assets::Script::Rendering::Render_Tooltip, RenderTooltip, "Render_Tooltip.RenderTooltip");
+ENGINE_BUTTON_METHOD_TEXT_NAMED(Assets::Script::Rendering::Render_Tooltip, RenderTooltip,
+                                "Render_Tooltip.RenderTooltip");
 ENGINE_BUTTON_METHOD_NAMED(Assets::Script::Rendering::Render_Tooltip, CloseTooltip, "Render_Tooltip.CloseTooltip");

@@ -18,7 +18,9 @@ public:
 
     engine::ComponentRef<engine::Text> TooltipText;
 
-    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("TooltipText", &Render_Tooltip::TooltipText)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("TooltipText", &Render_Tooltip::TooltipText));
+    }
 
     // Started by the scene (a button binding); the tooltip must be shown.
     void RenderTooltip(const std::string& text);

@@ -43,8 +43,8 @@ bool Call(const std::string& argument) {
     engine::Node* target = SceneObjectAt(path);
     const engine::ButtonMethods::Call* call = engine::ButtonMethods::Find(method);
     if (!target || !call) {
-        engine::Log::Error("Scene.Call: " + std::string(!target ? "no object at " + path : "no bindable method " + method) +
-                           ".");
+        engine::Log::Error(
+            "Scene.Call: " + std::string(!target ? "no object at " + path : "no bindable method " + method) + ".");
         return true;
     }
     if (!(*call)(*target, text)) engine::Log::Error("Scene.Call: " + path + " has no component for " + method + ".");
@@ -57,7 +57,8 @@ bool RegisterSceneButtons() {
         AddNodeAction("Node.Show", [](engine::Node& n) { n.SetActive(true); });
         AddNodeAction("Node.Hide", [](engine::Node& n) { n.SetActive(false); });
         AddNodeAction("Node.Toggle", [](engine::Node& n) { n.SetActive(!n.activeSelf()); });
-        engine::ButtonMethods::Register("Scene.Call", [](engine::Node&, const std::string& argument) { return Call(argument); });
+        engine::ButtonMethods::Register("Scene.Call",
+                                        [](engine::Node&, const std::string& argument) { return Call(argument); });
         return true;
     }();
     return done;

@@ -1,9 +1,9 @@
 #include "game/shell/SceneLoadNotice.h"
 
 #include "engine/core/Log.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace game::shell {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "engine/picture/Sprite.h"
 
 namespace game::shell {
 

@@ -10,7 +10,8 @@
 namespace Assets::Script::Utility {
 
 void Uninstall_Items::UninstallItems() {
-    if (!game::shell::SceneParts::Check("Uninstall_Items", {{"ContentHolder", static_cast<bool>(ContentHolder)}})) return;
+    if (!game::shell::SceneParts::Check("Uninstall_Items", {{"ContentHolder", static_cast<bool>(ContentHolder)}}))
+        return;
     std::vector<engine::Node*> children;
     for (const auto& child : ContentHolder->children()) children.push_back(child.get());
     for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Destroy();

@@ -12,7 +12,9 @@ class Uninstall_Items : public engine::Component {
 public:
     engine::NodeRef ContentHolder;
 
-    static constexpr auto Fields() { return std::make_tuple(engine::json::Field("ContentHolder", &Uninstall_Items::ContentHolder)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::json::Field("ContentHolder", &Uninstall_Items::ContentHolder));
+    }
 
     // Destroys every child of ContentHolder, last to first.
     void UninstallItems();

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <string>
 #include <vector>
+#include "engine/scene/Component.h"
 
 namespace Assets::Script::Gamer {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <memory>
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "game/state/ComicType.h"
 

@@ -5,9 +5,7 @@
 
 namespace Assets::Script::EntityBooksSystem {
 
-EntityBooksData& EntityBooksData::Instance() {
-    return game::state::StateInstance<EntityBooksData>("EntityBooksData");
-}
+EntityBooksData& EntityBooksData::Instance() { return game::state::StateInstance<EntityBooksData>("EntityBooksData"); }
 
 void EntityBooksData::Awake() { engine::ClaimInstance(*this); }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "game/state/ComicType.h"
 

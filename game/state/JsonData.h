@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "engine/json/Fields.h"
 #include "game/state/Comments.h"
@@ -22,9 +22,7 @@ public:
     // The names a comic may not have.
     struct ForbiddenWords {
         std::vector<std::string> words;
-        static constexpr auto Fields() {
-            return std::make_tuple(engine::json::Field("words", &ForbiddenWords::words));
-        }
+        static constexpr auto Fields() { return std::make_tuple(engine::json::Field("words", &ForbiddenWords::words)); }
     };
 
     static JsonData& Instance();

@@ -13,9 +13,9 @@ struct Learn : IncreaseValue {
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return std::tuple_cat(IncreaseValue::Fields(),
-                              std::make_tuple(Field("min", &Learn::min), Field("max", &Learn::max),
-                                              Field("attributeIndex", &Learn::attributeIndex),
-                                              Field("buy", &Learn::buy)));
+        return std::tuple_cat(
+            IncreaseValue::Fields(),
+            std::make_tuple(Field("min", &Learn::min), Field("max", &Learn::max),
+                            Field("attributeIndex", &Learn::attributeIndex), Field("buy", &Learn::buy)));
     }
 };

@@ -12,11 +12,11 @@ Observable::Handle Observable::Watch(const std::string& propertyName, Callback c
 
 Observable::Handle Observable::Watch(const std::string& propertyName, Callback callback,
                                      std::weak_ptr<const void> owner) {
-    return Watch(propertyName, [callback = std::move(callback), owner = std::move(owner)](const std::any& o,
-                                                                                          const std::any& n) {
-        // Inside its own error boundary, so the watchers after it still hear the change.
-        if (callback && !owner.expired()) engine::RunGuarded("Watcher", [&] { callback(o, n); });
-    });
+    return Watch(propertyName,
+                 [callback = std::move(callback), owner = std::move(owner)](const std::any& o, const std::any& n) {
+                     // Inside its own error boundary, so the watchers after it still hear the change.
+                     if (callback && !owner.expired()) engine::RunGuarded("Watcher", [&] { callback(o, n); });
+                 });
 }
 
 void Observable::Watch(const std::string& propertyName, const Handle& handle) {

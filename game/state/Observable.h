@@ -76,5 +76,5 @@ private:
     std::map<std::string, std::vector<Handle>> _propertyObservers;
 };
 
-#include "game/state/ObservableProperty.h"
 #include "game/state/ObservableList.h"
+#include "game/state/ObservableProperty.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <vector>
+#include "engine/scene/Component.h"
 
 #include "engine/picture/Sprite.h"
 #include "game/state/PublishingHouseType.h"

@@ -12,8 +12,8 @@ struct Read : IncreaseValue {
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return std::tuple_cat(IncreaseValue::Fields(), std::make_tuple(Field("min", &Read::min),
-                                                                       Field("max", &Read::max),
-                                                                       Field("buy", &Read::buy)));
+        return std::tuple_cat(
+            IncreaseValue::Fields(),
+            std::make_tuple(Field("min", &Read::min), Field("max", &Read::max), Field("buy", &Read::buy)));
     }
 };

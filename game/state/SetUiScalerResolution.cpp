@@ -36,8 +36,8 @@ void SetUiScalerResolution::Start() {
     }
     scaler->SetReferenceResolution({static_cast<float>(w), static_cast<float>(h)});
     scaler->matchWidthOrHeight = 0.5f;
-    engine::Log::Info("Canvas Scaler Reference Resolution set to: (" + std::to_string(w) + ".0, " +
-                      std::to_string(h) + ".0)");
+    engine::Log::Info("Canvas Scaler Reference Resolution set to: (" + std::to_string(w) + ".0, " + std::to_string(h) +
+                      ".0)");
 }
 
 }  // namespace Assets::Script::Utility

@@ -18,8 +18,8 @@ struct SigningPhysicalComicBook {
         using engine::json::Field;
         using T = SigningPhysicalComicBook;
         return std::make_tuple(Field("publishingHouse", &T::publishingHouse),
-                               Field("bookSalesValue", &T::bookSalesValue),
-                               Field("bookDivideInto", &T::bookDivideInto), Field("bookBuyout", &T::bookBuyout),
-                               Field("bookPrice", &T::bookPrice), Field("scores", &T::scores));
+                               Field("bookSalesValue", &T::bookSalesValue), Field("bookDivideInto", &T::bookDivideInto),
+                               Field("bookBuyout", &T::bookBuyout), Field("bookPrice", &T::bookPrice),
+                               Field("scores", &T::scores));
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <memory>
+#include "engine/scene/Component.h"
 
 #include "game/state/Observable.h"
 

@@ -11,7 +11,9 @@ World_Timer& World_Timer::Instance() { return game::state::StateInstance<World_T
 
 void World_Timer::Awake() { engine::ClaimInstance(*this); }
 
-void World_Timer::ReplaceClock(std::string clockText) { Timer = _observable.Ref<std::string>(std::move(clockText), "Timer"); }
+void World_Timer::ReplaceClock(std::string clockText) {
+    Timer = _observable.Ref<std::string>(std::move(clockText), "Timer");
+}
 
 }  // namespace Assets::Script
 

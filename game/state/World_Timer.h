@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include <memory>
 #include <string>
+#include "engine/scene/Component.h"
 
 #include "game/state/Observable.h"
 

@@ -97,7 +97,10 @@ std::string ChangesInTimer::IncrementDateByHours(const std::string& currentDate,
 
 int ChangesInTimer::DaysInMonth(int year, int month) {
     switch (month) {
-        case 4: case 6: case 9: case 11: return 30;
+        case 4:
+        case 6:
+        case 9:
+        case 11: return 30;
         case 2: return IsLeapYear(year) ? 29 : 28;
         default: return 31;
     }

@@ -9,7 +9,7 @@ namespace platform::ad {
 namespace {
 PlazoAdSdk* g_installed = nullptr;
 uint64_t g_installs = 0;
-}
+}  // namespace
 
 PlazoAdSdk& PlazoAdSdk::Current() {
     if (g_installed) return *g_installed;
@@ -36,12 +36,16 @@ void OfflineAdSdk::Init(const AdConfig& config, std::shared_ptr<PrivacyControlle
     ++state_->initCalls;
     state_->config = config;
     state_->controller = std::move(controller);
-    if (config.debugLog) engine::Log::Info("PlazoAd(offline): debug log on, media id " + std::to_string(config.mediaId));
+    if (config.debugLog)
+        engine::Log::Info("PlazoAd(offline): debug log on, media id " + std::to_string(config.mediaId));
     if (script.initNever) return;
     std::weak_ptr<State> state = state_;
-    Deferred::Run(script.initMs, [state] {
-        if (auto s = state.lock()) s->initialized = true;
-    }, state);
+    Deferred::Run(
+        script.initMs,
+        [state] {
+            if (auto s = state.lock()) s->initialized = true;
+        },
+        state);
 }
 
 std::shared_ptr<RewardAd> OfflineAdSdk::CreateRewardAd(const RewardAdRequest& request) {

@@ -30,24 +30,27 @@ void OfflineRewardAd::LoadAd() {
     if (disposed_ || stage_ != Stage::Created) return;
     stage_ = Stage::Loading;
     std::weak_ptr<OfflineRewardAd> self = weak_from_this();
-    Deferred::Run(script_.answerMs, [self] {
-        auto ad = self.lock();
-        if (!ad || ad->disposed_) return;
-        auto listener = ad->load_;
-        if (ad->script_.loadErrorCode != 0 || !ad->script_.fill) {
-            ad->stage_ = Stage::Failed;
-            const int code = ad->script_.loadErrorCode != 0 ? ad->script_.loadErrorCode : kNoFillCode;
-            if (listener) listener->OnError(code, ad->script_.loadErrorMessage);
-            return;
-        }
-        ad->stage_ = Stage::Loaded;
-        if (listener) listener->OnRewardVideoAdLoad(ad.get());
-        // The video file lands a moment after the ad itself.
-        Deferred::Run(0, [self] {
-            auto again = self.lock();
-            if (again && !again->disposed_ && again->load_) again->load_->OnRewardVideoAdCached(again.get());
-        });
-    }, self);
+    Deferred::Run(
+        script_.answerMs,
+        [self] {
+            auto ad = self.lock();
+            if (!ad || ad->disposed_) return;
+            auto listener = ad->load_;
+            if (ad->script_.loadErrorCode != 0 || !ad->script_.fill) {
+                ad->stage_ = Stage::Failed;
+                const int code = ad->script_.loadErrorCode != 0 ? ad->script_.loadErrorCode : kNoFillCode;
+                if (listener) listener->OnError(code, ad->script_.loadErrorMessage);
+                return;
+            }
+            ad->stage_ = Stage::Loaded;
+            if (listener) listener->OnRewardVideoAdLoad(ad.get());
+            // The video file lands a moment after the ad itself.
+            Deferred::Run(0, [self] {
+                auto again = self.lock();
+                if (again && !again->disposed_ && again->load_) again->load_->OnRewardVideoAdCached(again.get());
+            });
+        },
+        self);
 }
 
 void OfflineRewardAd::ShowRewardAd() {
@@ -55,26 +58,35 @@ void OfflineRewardAd::ShowRewardAd() {
     std::weak_ptr<OfflineRewardAd> self = weak_from_this();
     if (stage_ != Stage::Loaded) {
         // Nothing to play: the video fails, and so does its reward.
-        Deferred::Run(0, [self] {
-            if (auto ad = self.lock(); ad && !ad->disposed_) ad->Finish(false, true);
-        }, self);
+        Deferred::Run(
+            0,
+            [self] {
+                if (auto ad = self.lock(); ad && !ad->disposed_) ad->Finish(false, true);
+            },
+            self);
         return;
     }
     stage_ = Stage::Playing;
-    Deferred::Run(0, [self] {
-        auto ad = self.lock();
-        if (!ad || ad->disposed_) return;
-        Playing() = self;
-        ad->OpenOverlay();
-        if (ad->interaction_) ad->interaction_->OnAdShow(ad.get());
-        if (ad->script_.video == "skip" || ad->script_.video == "error") {
-            const bool error = ad->script_.video == "error";
-            Deferred::Run(ad->script_.answerMs, [self, error] {
-                if (auto late = self.lock(); late && late->stage_ == Stage::Playing) late->Finish(false, error);
-            }, self);
-        }
-        ad->Tick(std::max(ad->script_.videoSeconds, 1));
-    }, self);
+    Deferred::Run(
+        0,
+        [self] {
+            auto ad = self.lock();
+            if (!ad || ad->disposed_) return;
+            Playing() = self;
+            ad->OpenOverlay();
+            if (ad->interaction_) ad->interaction_->OnAdShow(ad.get());
+            if (ad->script_.video == "skip" || ad->script_.video == "error") {
+                const bool error = ad->script_.video == "error";
+                Deferred::Run(
+                    ad->script_.answerMs,
+                    [self, error] {
+                        if (auto late = self.lock(); late && late->stage_ == Stage::Playing) late->Finish(false, error);
+                    },
+                    self);
+            }
+            ad->Tick(std::max(ad->script_.videoSeconds, 1));
+        },
+        self);
 }
 
 void OfflineRewardAd::Tick(int secondsLeft) {
@@ -90,9 +102,12 @@ void OfflineRewardAd::Tick(int secondsLeft) {
     }
     ShowCountdown(secondsLeft);
     std::weak_ptr<OfflineRewardAd> self = weak_from_this();
-    Deferred::Run(1000, [self, secondsLeft] {
-        if (auto ad = self.lock()) ad->Tick(secondsLeft - 1);
-    }, self);
+    Deferred::Run(
+        1000,
+        [self, secondsLeft] {
+            if (auto ad = self.lock()) ad->Tick(secondsLeft - 1);
+        },
+        self);
 }
 
 void OfflineRewardAd::Skip() {

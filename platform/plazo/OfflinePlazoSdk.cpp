@@ -53,7 +53,8 @@ void OfflinePlazoSdk::GetCurrentAccount(AccountCallback callback) {
     } else {
         r.account = Current();
     }
-    Deferred::Run(script.answerMs, [callback = std::move(callback), r] { callback(r); }, state_);
+    Deferred::Run(
+        script.answerMs, [callback = std::move(callback), r] { callback(r); }, state_);
 }
 
 void OfflinePlazoSdk::Login(const std::vector<std::string>& scopes, AccountCallback callback) {
@@ -68,15 +69,18 @@ void OfflinePlazoSdk::Login(const std::vector<std::string>& scopes, AccountCallb
         r.message = "登录服务暂不可用";
     }
     std::weak_ptr<State> weak = state_;
-    Deferred::Run(script.answerMs, [this, weak, callback = std::move(callback), r]() mutable {
-        if (weak.expired()) return;
-        if (r.error == AccountResult::Error::None) {
-            auto& current = Current();
-            if (!current) current = NewAccount();
-            r.account = current;
-        }
-        callback(r);
-    }, state_);
+    Deferred::Run(
+        script.answerMs,
+        [this, weak, callback = std::move(callback), r]() mutable {
+            if (weak.expired()) return;
+            if (r.error == AccountResult::Error::None) {
+                auto& current = Current();
+                if (!current) current = NewAccount();
+                r.account = current;
+            }
+            callback(r);
+        },
+        state_);
 }
 
 void OfflinePlazoSdk::Logout() {
@@ -92,15 +96,20 @@ void OfflinePlazoSdk::CheckCompliance(const std::string& userIdentifier) {
     if (!script.complianceCodes.empty())
         code = script.complianceCodes[std::min<std::size_t>(index, script.complianceCodes.size() - 1)];
     std::weak_ptr<State> weak = state_;
-    Deferred::Run(script.answerMs, [weak, code] {
-        auto state = weak.lock();
-        if (state && state->compliance) state->compliance(code, code == 500 ? "" : "compliance " + std::to_string(code));
-    }, state_);
+    Deferred::Run(
+        script.answerMs,
+        [weak, code] {
+            auto state = weak.lock();
+            if (state && state->compliance)
+                state->compliance(code, code == 500 ? "" : "compliance " + std::to_string(code));
+        },
+        state_);
 }
 
 void OfflinePlazoSdk::GetAgeRange(std::function<void(int)> callback) {
     const int age = script.ageRange;
-    Deferred::Run(script.answerMs, [callback = std::move(callback), age] { callback(age); }, state_);
+    Deferred::Run(
+        script.answerMs, [callback = std::move(callback), age] { callback(age); }, state_);
 }
 
 }  // namespace platform::plazo

@@ -47,16 +47,19 @@ void OfflineZentoSdk::Init(const std::string& gameId, Orientation, std::shared_p
     ++inits_;
     gameId_ = gameId;
     const bool fails = script.initFails;
-    Deferred::Run(script.answerMs, [this, listener, fails] {
-        if (!listener) return;
-        thread_.RunAndWait([&] {
-            if (fails) {
-                listener->OnFailed(-1, "初始化失败：网络不可用");
-            } else {
-                listener->OnSucceed();
-            }
-        });
-    }, life_);
+    Deferred::Run(
+        script.answerMs,
+        [this, listener, fails] {
+            if (!listener) return;
+            thread_.RunAndWait([&] {
+                if (fails) {
+                    listener->OnFailed(-1, "初始化失败：网络不可用");
+                } else {
+                    listener->OnSucceed();
+                }
+            });
+        },
+        life_);
 }
 
 void OfflineZentoSdk::SetUserListener(std::shared_ptr<UserListener> listener) {
@@ -87,28 +90,32 @@ std::optional<ZentoUser> OfflineZentoSdk::LastUser() const {
 void OfflineZentoSdk::Login() {
     ++logins_;
     const ZentoStandIn s = script;
-    Deferred::Run(s.answerMs, [this, s] {
-        std::shared_ptr<UserListener> user;
-        std::shared_ptr<AntiAddictionListener> anti;
-        std::optional<ZentoUser> made;
-        {
-            std::lock_guard lock(mutex_);
-            user = user_;
-            anti = anti_;
-            if (s.login == "ok") {
-                Current() = NewUser();
-                made = current_;
+    Deferred::Run(
+        s.answerMs,
+        [this, s] {
+            std::shared_ptr<UserListener> user;
+            std::shared_ptr<AntiAddictionListener> anti;
+            std::optional<ZentoUser> made;
+            {
+                std::lock_guard lock(mutex_);
+                user = user_;
+                anti = anti_;
+                if (s.login == "ok") {
+                    Current() = NewUser();
+                    made = current_;
+                }
             }
-        }
-        thread_.RunAndWait([&] {
-            if (!made) {
-                if (user) user->OnLoginFailed(s.loginFailCode, s.loginFailMessage);
-                return;
-            }
-            if (user) user->OnLoginSucceed(*made);
-            if (anti && s.antiAddictionCode != 0) anti->OnAnti(s.antiAddictionCode, "防沉迷校验 " + std::to_string(s.antiAddictionCode));
-        });
-    }, life_);
+            thread_.RunAndWait([&] {
+                if (!made) {
+                    if (user) user->OnLoginFailed(s.loginFailCode, s.loginFailMessage);
+                    return;
+                }
+                if (user) user->OnLoginSucceed(*made);
+                if (anti && s.antiAddictionCode != 0)
+                    anti->OnAnti(s.antiAddictionCode, "防沉迷校验 " + std::to_string(s.antiAddictionCode));
+            });
+        },
+        life_);
 }
 
 }  // namespace platform::zento

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Shots.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,20 +22,21 @@
 #include "game/production/IsValue_Activation.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/Render_Audit_Region.h"
-#include "game/shell/ScreenRandom.h"
-#include "game/shell/ScreenText.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/Physical.h"
 #include "game/rules/SelectEffortLevel.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
+#include "game/time/TimerManager.h"
 #include "tests/e2e/RoadSteps.h"
 #include "tests/support/NewGameState.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -174,7 +174,9 @@ protected:
 TEST_F(ComicRoadInHubTest, TheWholeRoadOfOneComic) {
     ASSERT_NO_FATAL_FAILURE(OpenHub());
     // The level in force is marked from the start: leisure for a new game.
-    const auto tint = [&](const char* button) { return At(std::string("ControlBar/") + button)->GetComponent<engine::Image>()->color; };
+    const auto tint = [&](const char* button) {
+        return At(std::string("ControlBar/") + button)->GetComponent<engine::Image>()->color;
+    };
     EXPECT_EQ(tint("LeisureButton"), SelectEffortLevel::kHighlight);
     EXPECT_EQ(tint("AssiduousButton"), engine::Color::White());
     EXPECT_EQ(ClockLabel(), "开始");

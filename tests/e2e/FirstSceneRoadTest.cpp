@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "ShellRoad.h"
-#include "game/services/StoreFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollList.h"
 #include "game/services/Advertising_System.h"
+#include "game/services/StoreFixture.h"
 #include "platform/StoreSettings.h"
 
 namespace {
 
 using Assets::Script::User_Permissions::Advertising_System;
-using storetest::LoadGate;
 using engine::SceneManager;
 using shellroad::Shot;
+using storetest::LoadGate;
 
 int CountContaining(const engine::LogCapture& log, const std::string& part) {
     int n = 0;

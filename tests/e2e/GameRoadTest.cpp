@@ -6,16 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
 #include "tests/e2e/ShellRoad.h"
+#include "tests/support/Shots.h"
 
 namespace {
-
 
 void Shot(engine::testing::Driver& d, const char* name) { testsupport::ShotIfAsked(d, "GAME_SHOTS_DIR", name); }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Shots.h"
 #include "engine/render/InputRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -26,6 +25,7 @@
 #include "game/time/TimerManager.h"
 #include "platform/ad/OfflineAdSdk.h"
 #include "tests/e2e/ShellRoad.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -204,9 +204,11 @@ TEST_F(HubActivitiesRoad, StudyTabsPlainAndDoubleRewardsAndEveryToast) {
     ClearToasts(d);
 
     // Tabs back and forth, each pressed twice: one page at a time.
-    for (const auto& [tab, page] : std::vector<std::pair<std::string, std::string>>{
-             {"LearnTab", "LearnPage"}, {"OrdersTab", "OrdersPage"}, {"ReadTab", "ReadPage"},
-             {"OrdersTab", "OrdersPage"}, {"LearnTab", "LearnPage"}}) {
+    for (const auto& [tab, page] : std::vector<std::pair<std::string, std::string>>{{"LearnTab", "LearnPage"},
+                                                                                    {"OrdersTab", "OrdersPage"},
+                                                                                    {"ReadTab", "ReadPage"},
+                                                                                    {"OrdersTab", "OrdersPage"},
+                                                                                    {"LearnTab", "LearnPage"}}) {
         ASSERT_TRUE(d.click(tab));
         ASSERT_TRUE(d.click(tab));
         OnlyPageShown(d, page);
@@ -421,7 +423,8 @@ TEST_F(HubActivitiesRoad, PhoneClockGamesWallpaperAndTheAssistant) {
     EXPECT_TRUE(d.shown("墨墨"));
     EXPECT_EQ(d.find("CardArea")->childCount(), 1u) << "one card at a time";
     engine::Node* card = d.find("CardArea")->child(0);
-    for (engine::Node* part : {card, card->FindPath("小助理图片"), card->FindPath("等级"), card->FindPath("小助理名字")}) {
+    for (engine::Node* part :
+         {card, card->FindPath("小助理图片"), card->FindPath("等级"), card->FindPath("小助理名字")}) {
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(part->GetComponent<engine::Image>()->sprite) << part->name();
     }
@@ -471,7 +474,8 @@ TEST_F(HubActivitiesRoad, TheReaderFeedFollowsAPublishedComic) {
     auto shownReviews = [&] {
         std::vector<std::string> texts;
         for (const auto& item : d.find("ReviewsArea")->FindPath("Feed/List/Content")->children())
-            if (item->activeInHierarchy()) texts.push_back(item->FindPath("Text")->GetComponent<engine::Text>()->text());
+            if (item->activeInHierarchy())
+                texts.push_back(item->FindPath("Text")->GetComponent<engine::Text>()->text());
         return texts;
     };
     // The clock may already run (the production panel asks for it); run it

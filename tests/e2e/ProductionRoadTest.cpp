@@ -1,40 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/Shots.h"
+#include "FreshForm.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
-#include "FreshForm.h"
 #include "game/production/ContractOfferBoard.h"
-#include "engine/scene/NodeQuery.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/KnowledgePointManager.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
+#include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
-#include "game/shell/ScreenRandom.h"
+#include "tests/support/Shots.h"
 
 // The phone's message list for the test scene: remembers the offers.
 class ProductionTestBoard : public engine::Component, public ContractOfferBoard {
@@ -66,7 +66,8 @@ protected:
     void SetUp() override {
         driver_ = std::make_unique<engine::testing::Driver>();
         engine::SceneManager::SetLayoutReader([](const std::string& path) -> std::optional<std::string> {
-            if (path == "scenes/ProductionTest") return ReadFile(std::string(CC_FIXTURES_DIR) + "/scenes/ProductionTest.json");
+            if (path == "scenes/ProductionTest")
+                return ReadFile(std::string(CC_FIXTURES_DIR) + "/scenes/ProductionTest.json");
             return engine::Resources::Instance().ReadText(path);
         });
         game::shell::ScreenRandom::Use(&rng_);
@@ -85,9 +86,7 @@ protected:
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
         game::shell::ScreenRandom::Use(nullptr);
     }
-    static void NewGame() {
-        testsupport::StartNewGame(50, 100, "阿青", 7);
-    }
+    static void NewGame() { testsupport::StartNewGame(50, 100, "阿青", 7); }
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     static Assets::Script::GameType& Player() { return Assets::Script::GamerData::Instance().Game; }
     static float Stamina() { return Player().Physical->Value(); }
@@ -346,7 +345,8 @@ TEST_F(ProductionRoadTest, AScaleThatCouldNeverEndIsNotOfferedAndTheComicStarts)
     for (int open = 0; open < 2; ++open) {  // opening the list again shows the same rows
         ASSERT_TRUE(driver_->click("ScaleButton"));
         std::vector<std::string> labels;
-        for (engine::Node* row : rows()) labels.push_back(engine::NodeQuery::InOrder<engine::Text>(*row).front()->text());
+        for (engine::Node* row : rows())
+            labels.push_back(engine::NodeQuery::InOrder<engine::Text>(*row).front()->text());
         EXPECT_EQ(labels, (std::vector<std::string>{"短篇", "长篇"}));
     }
     Shot("10_scale_picker_without_broken_row");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/io/TempDir.h"
 #include "engine/save/AppData.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RingChart.h"
@@ -24,20 +24,20 @@
 #include "game/data/LoadData.h"
 #include "game/production/RenderComicPanellization.h"
 #include "game/production/RenderSystem.h"
-#include "game/shell/ScreenRandom.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/SelectEffortLevel.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/ComicData.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
+#include "game/time/TimerManager.h"
 #include "tests/e2e/RoadSteps.h"
-#include "tests/support/Shots.h"
 #include "tests/support/NewGameState.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ protected:
                SelectEffortLevel::kHighlight;
     }
     void ShowProduction() {
-        if (!driver_->shown("ProductionArea")) { ASSERT_TRUE(driver_->click("ProductionButton")); }
+        if (!driver_->shown("ProductionArea")) {
+            ASSERT_TRUE(driver_->click("ProductionButton"));
+        }
     }
     // Presses a button on the row of that slot in a slot list.
     void PressOnRow(const char* list, const std::string& slot, const char* button) {
@@ -207,7 +209,9 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     driver_->advance(10500);
     ASSERT_TRUE(driver_->shown("Rating"));
     ASSERT_TRUE(driver_->click("ContinueButton"));
-    if (!TimerManager::Instance().AllTimersStarted()) { ASSERT_NO_FATAL_FAILURE(StartClock()); }
+    if (!TimerManager::Instance().AllTimersStarted()) {
+        ASSERT_NO_FATAL_FAILURE(StartClock());
+    }
     ASSERT_TRUE(RunUntil([&] { return Comic().e_Book.numberViewers > 0 && Comic().word >= 2; }, 60000));
     ASSERT_TRUE(driver_->click("ClockButton"));
     ASSERT_NO_FATAL_FAILURE(Save("4连载"));

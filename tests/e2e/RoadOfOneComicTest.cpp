@@ -7,41 +7,41 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/Shots.h"
+#include "FreshForm.h"
+#include "RoadSteps.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
-#include "game/production/RenderComicPanellization.h"
-#include "game/production/Render_Audit_Region.h"
 #include "game/production/ContractOfferBoard.h"
-#include "game/production/RenderSystem.h"
 #include "game/production/PlatformAuditStarter.h"
-#include "game/shell/ScreenRandom.h"
-#include "game/shell/ScreenText.h"
-#include "game/rules/SettlementRewardSystem.h"
-#include "engine/core/NumberText.h"
+#include "game/production/RenderComicPanellization.h"
+#include "game/production/RenderSystem.h"
+#include "game/production/Render_Audit_Region.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
+#include "game/rules/SettlementRewardSystem.h"
+#include "game/shell/ScreenRandom.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
-#include "FreshForm.h"
-#include "RoadSteps.h"
+#include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -83,9 +83,7 @@ protected:
         game::shell::ScreenRandom::Use(nullptr);
         EntityBooksData::Instance().waitingSale.clear();
     }
-    static void NewGame() {
-        testsupport::StartNewGame(80, 100, "阿青", 2000);
-    }
+    static void NewGame() { testsupport::StartNewGame(80, 100, "阿青", 2000); }
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     static float Money() { return Assets::Script::World::World_Data::Instance().Money->Value(); }
 
@@ -103,7 +101,9 @@ protected:
         ASSERT_NE(shake, nullptr);
         EXPECT_EQ(shake->GetBool("play"), calling);
         auto* ring = phone->GetComponent<engine::AudioSource>();
-        if (!calling && ring) { EXPECT_FALSE(ring->isPlaying()); }
+        if (!calling && ring) {
+            EXPECT_FALSE(ring->isPlaying());
+        }
     }
     engine::Node* Path(const std::string& path) { return driver_->find("Canvas") ? Root()->FindPath(path) : nullptr; }
     engine::Node* Root() {
@@ -317,7 +317,8 @@ TEST(RoadInTheHubTest, TheRoadsScreensMountInTheHub) {
     ASSERT_TRUE(driver.load("GameMain"));
     for (const auto& e : log.Entries()) {
         if (e.text.find("ReviewsArea") != std::string::npos) continue;
-        for (const char* part : {"AuditPanel", "RatingPanel", "PhonePanel", "ContractPanel", "SalesChart", "SettlementScreens"})
+        for (const char* part :
+             {"AuditPanel", "RatingPanel", "PhonePanel", "ContractPanel", "SalesChart", "SettlementScreens"})
             EXPECT_EQ(e.text.find(part), std::string::npos) << e.text;
         EXPECT_EQ(e.text.find("PartMount"), std::string::npos) << e.text;
     }

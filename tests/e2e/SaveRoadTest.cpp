@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/Shots.h"
 #include "engine/io/TempDir.h"
 #include "engine/json/Fields.h"
 #include "engine/save/AppData.h"
@@ -20,6 +19,7 @@
 #include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
 #include "tests/e2e/ShellRoad.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ protected:
         engine::AppData::SetRoot({});
     }
 
-
     // The names on the rows of a list, top to bottom.
     std::vector<std::string> Rows(const char* content) {
         std::vector<std::string> names;
@@ -52,7 +51,7 @@ protected:
             if (row->destroyed() || !row->activeInHierarchy()) continue;
             engine::Node* label = row->Find("存档的名字", engine::FindMode::Shown);
             names.push_back(label && label->GetComponent<engine::Text>() ? label->GetComponent<engine::Text>()->text()
-                                                                          : "?");
+                                                                         : "?");
         }
         return names;
     }
@@ -85,8 +84,7 @@ protected:
     bool Toast(const std::string& text) {
         bool found = false;
         std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-            if (auto* label = n.GetComponent<engine::Text>();
-                label && label->text() == text && n.activeInHierarchy())
+            if (auto* label = n.GetComponent<engine::Text>(); label && label->text() == text && n.activeInHierarchy())
                 found = true;
             for (const auto& child : n.children()) walk(*child);
         };

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/Shots.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "game/data/LoadData.h"
 #include "game/time/TimerManager.h"
+#include "tests/support/Shots.h"
 
 namespace shellroad {
 

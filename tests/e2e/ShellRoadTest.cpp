@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "ShellRoad.h"
-#include "engine/core/Log.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RadarChart.h"
 #include "engine/ui/Slider.h"
 #include "game/rules/Physical.h"
+#include "game/shell/GameTimer.h"
+#include "game/shell/RenderMessage.h"
 #include "game/state/AvatarData.h"
 #include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/shell/RenderMessage.h"
-#include "game/shell/GameTimer.h"
 
 namespace {
 

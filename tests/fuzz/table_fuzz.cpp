@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const kTables[] = {"TypePairing", "ScalePairing",    "MappingTables",     "Terrace",
-                               "Media",       "ReviewComments",  "AudienceReviews",   "LittleAssistant",
+const char* const kTables[] = {"TypePairing",   "ScalePairing",    "MappingTables",   "Terrace",
+                               "Media",         "ReviewComments",  "AudienceReviews", "LittleAssistant",
                                "IncreaseValue", "PublishingHouse", "PlayGame",        "Forbidden words"};
 
 const std::filesystem::path& Root() {

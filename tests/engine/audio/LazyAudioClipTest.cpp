@@ -10,12 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/scene/Node.h"
-#include "engine/time/Clock.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHeader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,9 @@ Bytes Read(const std::filesystem::path& file) {
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-Bytes Song() { return Read(std::filesystem::path(CC_FIXTURES_DIR) / "data" / "minimal" / "Music packs" / "甲包" / "一.ogg"); }
+Bytes Song() {
+    return Read(std::filesystem::path(CC_FIXTURES_DIR) / "data" / "minimal" / "Music packs" / "甲包" / "一.ogg");
+}
 
 // The song's first page (its identification header) and last page around
 // rubbish: the length reads, the samples never decode.

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/core/MainThread.h"
 #include "engine/audio/Mp3Request.h"
+#include "engine/core/MainThread.h"
 
 namespace engine {
 namespace {
@@ -79,8 +79,7 @@ TEST(Mp3Request, FailuresCompleteWithAnOutcomeAndAText) {
 TEST(Mp3Request, ManyRequestsInFlightEachGetTheirOwnClip) {
     constexpr int kCount = 6;
     std::vector<Answer> answers(kCount);
-    for (int i = 0; i < kCount; ++i)
-        DecodeMp3Async(FixtureUrl(i % 2 ? "broken.mp3" : "tone.mp3"), Record(answers[i]));
+    for (int i = 0; i < kCount; ++i) DecodeMp3Async(FixtureUrl(i % 2 ? "broken.mp3" : "tone.mp3"), Record(answers[i]));
     EXPECT_GT(PendingAudioRequests(), 0);
     WaitForRequests();
     for (int i = 0; i < kCount; ++i) {

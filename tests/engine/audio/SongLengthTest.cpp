@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHeader.h"
 #include "engine/audio/DecodeBudget.h"
 #include "engine/audio/Mp3Request.h"
 #include "engine/audio/WorkerPool.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/SoxSong.h"
 
@@ -113,7 +113,9 @@ TEST_F(SongLength, ALongMp3IsRefusedBeforeItDecodesAndAShorterOneWaitsForItsFirs
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 19 * 60.2, 2);  // sox pads each minute a little
     // 25 minutes at the mixer's format would be some 260 MB, 19 some 200.
-    if (peak.measurable()) { EXPECT_LT(peak.bytes(), std::uint64_t{48} << 20); }
+    if (peak.measurable()) {
+        EXPECT_LT(peak.bytes(), std::uint64_t{48} << 20);
+    }
 }
 
 TEST_F(SongLength, ABudgetPaysForWhatItCanAndRefusesTheRest) {

@@ -19,7 +19,9 @@ TEST(AsciiCaseTest, ExtensionIsLowerCasedWithItsDot) {
     const struct {
         const char* name;
         const char* extension;
-    } cases[] = {{"cover.PNG", ".png"}, {"a/b.c/song.Mp3", ".mp3"}, {"a.b/README", ""},
-                 {"archive.tar.GZ", ".gz"}, {".hidden", ""}, {"", ""}, {"封面.JPG", ".jpg"}};
+    } cases[] = {{"cover.PNG", ".png"}, {"a/b.c/song.Mp3", ".mp3"},
+                 {"a.b/README", ""},    {"archive.tar.GZ", ".gz"},
+                 {".hidden", ""},       {"", ""},
+                 {"封面.JPG", ".jpg"}};
     for (const auto& c : cases) EXPECT_EQ(AsciiCase::Extension(c.name), c.extension) << c.name;
 }

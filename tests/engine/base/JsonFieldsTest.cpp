@@ -40,7 +40,11 @@ TEST(JsonFields, KeysMatchIgnoringCaseUnknownSkippedMissingKeepDefaults) {
 }
 
 TEST(JsonFields, EnumsReadByNameOrNumberAndRefuseOthers) {
-    struct Case { const char* text; bool ok; Kind expected; };
+    struct Case {
+        const char* text;
+        bool ok;
+        Kind expected;
+    };
     for (const Case& c : {Case{R"({"kind": 1})", true, Kind::Beta}, Case{R"({"kind": "Alpha"})", true, Kind::Alpha},
                           Case{R"({"kind": "1"})", true, Kind::Beta}, Case{R"({"kind": 7})", false, Kind::Alpha},
                           Case{R"({"kind": "Gamma"})", false, Kind::Alpha}}) {
@@ -79,8 +83,8 @@ TEST(JsonFields, WriteKeepsFieldOrderAndRoundTrips) {
 }
 
 TEST(JsonFields, WholeNumbersOutOfRangeAreRefusedNotWrapped) {
-    for (const char* text : {R"({"id": 18446744073709551615})", R"({"id": 9223372036854775808})",
-                             R"({"id": 1e30})", R"({"id": -1e30})", R"({"id": 3000000000})"}) {
+    for (const char* text : {R"({"id": 18446744073709551615})", R"({"id": 9223372036854775808})", R"({"id": 1e30})",
+                             R"({"id": -1e30})", R"({"id": 3000000000})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(engine::json::Parse<Row>(text), engine::json::ReadError);
     }
@@ -155,11 +159,14 @@ TEST(JsonFields, ErrorTextsNeverDumpAWholeValue) {
 TEST(JsonFields, FloatsAtTheEdgeOfTheirRange) {
     constexpr float top = std::numeric_limits<float>::max();
     constexpr float inf = std::numeric_limits<float>::infinity();
-    struct Case { const char* text; float expected; };
-    for (const Case& c : {Case{R"({"price": 3.4028235e38})", top}, Case{R"({"price": -3.4028235e38})", -top},
-                          Case{R"({"price": "3.4028235e38"})", top}, Case{R"({"price": 3.4028236e38})", inf},
-                          Case{R"({"price": 1e300})", inf}, Case{R"({"price": -1e300})", -inf},
-                          Case{R"({"price": 1e-50})", 0.0f}}) {
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    for (const Case& c :
+         {Case{R"({"price": 3.4028235e38})", top}, Case{R"({"price": -3.4028235e38})", -top},
+          Case{R"({"price": "3.4028235e38"})", top}, Case{R"({"price": 3.4028236e38})", inf},
+          Case{R"({"price": 1e300})", inf}, Case{R"({"price": -1e300})", -inf}, Case{R"({"price": 1e-50})", 0.0f}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(engine::json::Parse<Row>(c.text).price, c.expected);
     }

@@ -16,12 +16,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 TEST(NumberText, FloatDefaultTextHasSevenSignificantDigits) {
-    struct Case { float v; const char* text; };
-    for (const Case& c : {Case{1000.0f, "1000"}, Case{2.5f, "2.5"}, Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.3333333"},
-                          Case{1e7f, "1E+07"}, Case{1234567.0f, "1234567"}, Case{12345678.0f, "1.234568E+07"},
-                          Case{1.5e-5f, "1.5E-05"}, Case{0.0001f, "0.0001"}, Case{0.00015f, "0.00015"},
-                          Case{-2.25f, "-2.25"}, Case{100.0f / 3.0f, "33.33333"}, Case{0.0f, "0"}, Case{-0.0f, "0"},
-                          Case{9999999.5f, "1E+07"}, Case{1e-10f, "1E-10"}, Case{3e38f, "3E+38"}}) {
+    struct Case {
+        float v;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1000.0f, "1000"}, Case{2.5f, "2.5"}, Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.3333333"},
+          Case{1e7f, "1E+07"}, Case{1234567.0f, "1234567"}, Case{12345678.0f, "1.234568E+07"}, Case{1.5e-5f, "1.5E-05"},
+          Case{0.0001f, "0.0001"}, Case{0.00015f, "0.00015"}, Case{-2.25f, "-2.25"}, Case{100.0f / 3.0f, "33.33333"},
+          Case{0.0f, "0"}, Case{-0.0f, "0"}, Case{9999999.5f, "1E+07"}, Case{1e-10f, "1E-10"}, Case{3e38f, "3E+38"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(NumberText::Float(c.v), c.text);
     }
@@ -40,13 +43,17 @@ TEST(NumberText, DoubleDefaultTextHasFifteenSignificantDigits) {
 }
 
 TEST(NumberText, FixedRoundsTiesAwayFromZero) {
-    struct Case { double v; int decimals; const char* text; };
-    for (const Case& c : {Case{0.125, 2, "0.13"}, Case{2.675, 2, "2.68"}, Case{-1.25, 1, "-1.3"}, Case{1.005, 2, "1.01"},
-                          Case{0.05, 1, "0.1"}, Case{-0.05, 1, "-0.1"}, Case{2.5, 0, "3"}, Case{-2.5, 0, "-3"},
-                          Case{9.995, 2, "10.00"}, Case{99.95, 1, "100.0"}, Case{0.0, 2, "0.00"}, Case{-0.001, 2, "0.00"},
-                          Case{-0.0, 1, "0.0"}, Case{1234.5, 1, "1234.5"}, Case{1e20, 2, "100000000000000000000.00"},
-                          Case{0.004, 2, "0.00"}, Case{0.0049999, 2, "0.00"}, Case{12.0, 3, "12.000"},
-                          Case{3.14159, -1, "3"}}) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0.125, 2, "0.13"}, Case{2.675, 2, "2.68"}, Case{-1.25, 1, "-1.3"}, Case{1.005, 2, "1.01"},
+          Case{0.05, 1, "0.1"}, Case{-0.05, 1, "-0.1"}, Case{2.5, 0, "3"}, Case{-2.5, 0, "-3"}, Case{9.995, 2, "10.00"},
+          Case{99.95, 1, "100.0"}, Case{0.0, 2, "0.00"}, Case{-0.001, 2, "0.00"}, Case{-0.0, 1, "0.0"},
+          Case{1234.5, 1, "1234.5"}, Case{1e20, 2, "100000000000000000000.00"}, Case{0.004, 2, "0.00"},
+          Case{0.0049999, 2, "0.00"}, Case{12.0, 3, "12.000"}, Case{3.14159, -1, "3"}}) {
         SCOPED_TRACE(std::to_string(c.v) + " F" + std::to_string(c.decimals));
         EXPECT_EQ(NumberText::Fixed(c.v, c.decimals), c.text);
     }
@@ -60,8 +67,8 @@ TEST(NumberText, FloatFixedRoundsTheFloatsSevenDigits) {
     EXPECT_EQ(NumberText::F2(2.675f), "2.68");
     EXPECT_EQ(NumberText::F2(0.125f), "0.13");
     EXPECT_EQ(NumberText::F1(-1.25f), "-1.3");
-    EXPECT_EQ(NumberText::F1(0.35f), "0.4");     // 0.349999994 as a double
-    EXPECT_EQ(NumberText::F2(1.005f), "1.01");   // 1.00499999 as a double
+    EXPECT_EQ(NumberText::F1(0.35f), "0.4");    // 0.349999994 as a double
+    EXPECT_EQ(NumberText::F2(1.005f), "1.01");  // 1.00499999 as a double
     EXPECT_EQ(NumberText::F1(100.0f / 3.0f), "33.3");
     EXPECT_EQ(NumberText::F2(1e7f), "10000000.00");
     EXPECT_EQ(NumberText::Fixed(16777217.0f, 0), "16777220");  // 16777216 to seven digits
@@ -108,7 +115,10 @@ TEST(NumberText, PaddedKeepsTheSignInFront) {
 }
 
 TEST(NumberText, TruncationGoesTowardZeroAndSaturates) {
-    struct Case { double v; int expected; };
+    struct Case {
+        double v;
+        int expected;
+    };
     for (const Case& c : {Case{2.9, 2}, Case{-2.9, -2}, Case{0.999, 0}, Case{-0.5, 0}, Case{kNaN, 0},
                           Case{1e10, std::numeric_limits<int>::max()}, Case{-1e10, std::numeric_limits<int>::min()},
                           Case{kInf, std::numeric_limits<int>::max()}, Case{-kInf, std::numeric_limits<int>::min()},
@@ -124,7 +134,10 @@ TEST(NumberText, TruncationGoesTowardZeroAndSaturates) {
 }
 
 TEST(NumberText, RoundHalfEvenPicksTheEvenNeighbour) {
-    struct Case { double v; int expected; };
+    struct Case {
+        double v;
+        int expected;
+    };
     for (const Case& c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{-0.5, 0}, Case{-1.5, -2},
                           Case{-2.5, -2}, Case{2.4999, 2}, Case{2.5001, 3}, Case{kNaN, 0},
                           Case{1e12, std::numeric_limits<int>::max()}, Case{-1e12, std::numeric_limits<int>::min()}}) {

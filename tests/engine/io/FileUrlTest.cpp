@@ -8,7 +8,10 @@ using engine::FileUrl;
 namespace fs = std::filesystem;
 
 TEST(FileUrl, LocalUrlsGiveAbsolutePaths) {
-    struct Case { const char* url; std::optional<fs::path> path; };
+    struct Case {
+        const char* url;
+        std::optional<fs::path> path;
+    };
     for (const Case& c : {
              Case{"file:///home/p/mod/song.mp3", fs::path("/home/p/mod/song.mp3")},
              Case{"FILE:///a/b.png", fs::path("/a/b.png")},

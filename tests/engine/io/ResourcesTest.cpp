@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/res/Resources.h"
 #include "engine/io/TempDir.h"
+#include "engine/res/Resources.h"
 
 using engine::AssetEntry;
 using engine::AssetKind;
@@ -72,9 +72,9 @@ TEST_F(ResourcesTest, PathsAreLookedUpNeverJoinedOntoTheDisk) {
     Resources res(Root());
     LogCapture capture;
     const std::string absolute = (Root() / "Data/Terrace").string();
-    for (const std::string path : {"Data/Terrace.json", "../secret", "Data/../../secret", "/Data/Terrace", "data/terrace",
-                             "Data//Terrace", "Data/Terrace/", "", "Data/notes", "Books/Cover/.hidden", ".git/d",
-                             absolute.c_str()}) {
+    for (const std::string path :
+         {"Data/Terrace.json", "../secret", "Data/../../secret", "/Data/Terrace", "data/terrace", "Data//Terrace",
+          "Data/Terrace/", "", "Data/notes", "Books/Cover/.hidden", ".git/d", absolute.c_str()}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(res.Find(path, AssetKind::Text), nullptr);
         EXPECT_EQ(res.Find(path, AssetKind::Image), nullptr);

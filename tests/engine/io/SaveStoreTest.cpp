@@ -133,8 +133,8 @@ TEST_F(SaveStoreTest, SaveReplacesOneKeyAndKeepsTheOthersInTheirOrder) {
 TEST_F(SaveStoreTest, SaveAllWritesSeveralKeysAsOne) {
     ASSERT_TRUE(SaveStore::Save(kSlot, "Keep", 1));
     ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 1));
-    ASSERT_TRUE(SaveStore::SaveAll(kSlot, {{"Money", engine::json::Write(500.5f)},
-                                           {"SaleDatas", engine::json::Write(std::array<int, 5>{})}}));
+    ASSERT_TRUE(SaveStore::SaveAll(
+        kSlot, {{"Money", engine::json::Write(500.5f)}, {"SaleDatas", engine::json::Write(std::array<int, 5>{})}}));
     EXPECT_EQ(SaveStore::Keys(kSlot), (std::vector<std::string>{"Keep", "Money", "SaleDatas"}));
     EXPECT_EQ(SaveStore::Load<float>(kSlot, "Money"), 500.5f);
     // Interrupted, none of the keys changes.
@@ -150,7 +150,11 @@ TEST_F(SaveStoreTest, SaveAllWritesSeveralKeysAsOne) {
 TEST_F(SaveStoreTest, LoadHasNoDefaultAndNamesTheFileAndProblem) {
     ASSERT_TRUE(SaveStore::Save(kSlot, "Money", 10));
     ASSERT_TRUE(SaveStore::Save(kSlot, "Name", std::string("abc")));
-    struct Case { const char* file; const char* key; std::string expected; };
+    struct Case {
+        const char* file;
+        const char* key;
+        std::string expected;
+    };
     for (const Case& c : {Case{"save/data/none.qsv", "Money", "does not exist"}, Case{kSlot, "Fans", "no key \"Fans\""},
                           Case{"../escape.qsv", "Money", "leaves the data folder"}}) {
         SCOPED_TRACE(c.key);
@@ -171,11 +175,9 @@ TEST_F(SaveStoreTest, LoadHasNoDefaultAndNamesTheFileAndProblem) {
 }
 
 TEST_F(SaveStoreTest, MalformedFileIsLoggedLoadAnswersNothingAndSaveLeavesItAlone) {
-    for (const std::string& bad : std::vector<std::string>{"{\"Money\": 10, ", "[1, 2]", "", "42",
-                                                          std::string("\xff\xfe\0garbage", 10),
-                                                          "{\"Money\": 10} trailing",
-                                                          "{\"Money\": 1, \"Deep\": " + std::string(100000, '[') +
-                                                              std::string(100000, ']') + "}"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "{\"Money\": 10, ", "[1, 2]", "", "42", std::string("\xff\xfe\0garbage", 10), "{\"Money\": 10} trailing",
+             "{\"Money\": 1, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
         SCOPED_TRACE(bad.substr(0, 40));
         dir_.Write("data/save/data/slot1.qsv", bad);
         LogCapture capture;
@@ -221,8 +223,10 @@ TEST_F(SaveStoreTest, DeleteExistsAndListFiles) {
     dir_.Write("data/save/data/.hidden.qsv", "{}");
     dir_.Write("data/save/data/.~a.qsv.1.0.tmp", "{}");
     dir_.Write("data/save/data/.qsv", "{}");
-    EXPECT_EQ(SaveStore::ListFiles("save/data", ".qsv"), (std::vector<std::string>{"save/data/a.qsv", "save/data/b.qsv"}));
-    EXPECT_EQ(SaveStore::ListFiles("save/data/", "qsv"), (std::vector<std::string>{"save/data/a.qsv", "save/data/b.qsv"}));
+    EXPECT_EQ(SaveStore::ListFiles("save/data", ".qsv"),
+              (std::vector<std::string>{"save/data/a.qsv", "save/data/b.qsv"}));
+    EXPECT_EQ(SaveStore::ListFiles("save/data/", "qsv"),
+              (std::vector<std::string>{"save/data/a.qsv", "save/data/b.qsv"}));
     EXPECT_EQ(SaveStore::ListFiles("save/data", ""),
               (std::vector<std::string>{"save/data/a.qsv", "save/data/b.qsv", "save/data/c.txt"}));
     EXPECT_EQ(SaveStore::ListFiles("save", ".qsv"), (std::vector<std::string>{}));

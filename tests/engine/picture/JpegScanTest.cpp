@@ -30,15 +30,17 @@ Bytes ProgressiveJpeg(int w, int h, int scans, int commentMarkers = 0) {
     for (int i = 0; i < commentMarkers; ++i) comment.insert(comment.end(), {0xff, 0xda});
     if (commentMarkers) Segment(b, 0xfe, comment);
     Segment(b, 0xdb, Bytes(65, 1));  // quantisation table 0
-    Segment(b, 0xc2, {8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h), static_cast<unsigned char>(w >> 8),
-                      static_cast<unsigned char>(w), 1, 1, 0x11, 0});
+    Segment(b, 0xc2,
+            {8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h), static_cast<unsigned char>(w >> 8),
+             static_cast<unsigned char>(w), 1, 1, 0x11, 0});
     // Class 0, table 0: one code of length 2, then the one symbol 0.
     const Bytes dht{0x00, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Segment(b, 0xc4, dht);
     for (int s = 0; s < scans; ++s) {
         // DC first (Ss 0, Se 0), then AC refinements, again and again.
         const bool dc = s == 0;
-        Segment(b, 0xda, {1, 1, 0x00, static_cast<unsigned char>(dc ? 0 : 1), static_cast<unsigned char>(dc ? 0 : 63), 0});
+        Segment(b, 0xda,
+                {1, 1, 0x00, static_cast<unsigned char>(dc ? 0 : 1), static_cast<unsigned char>(dc ? 0 : 63), 0});
         b.insert(b.end(), {0x12, 0xff, 0x00, 0x34, 0xff, 0xd0, 0x56});
     }
     b.insert(b.end(), {0xff, 0xd9});

@@ -24,8 +24,8 @@ using Bytes = std::vector<unsigned char>;
 // A solid w x h picture encoded as PNG (or JPEG).
 Bytes Encoded(int w, int h, uint32_t rgba, bool jpeg = false) {
     Sprite solid = SolidSprite(w, h, rgba);
-    auto file = testsupport::ProcessTempPath("lazy_" + std::to_string(w) + "x" + std::to_string(h) +
-                                             (jpeg ? ".jpg" : ".png"));
+    auto file =
+        testsupport::ProcessTempPath("lazy_" + std::to_string(w) + "x" + std::to_string(h) + (jpeg ? ".jpg" : ".png"));
     EXPECT_EQ(jpeg ? IMG_SaveJPG(solid->surface, file.string().c_str(), 90)
                    : IMG_SavePNG(solid->surface, file.string().c_str()),
               0);

@@ -116,7 +116,10 @@ TEST_F(IdleFrames, EachVisibleChangeDrawsExactlyOnce) {
     };
     const std::vector<Case> cases = {
         {"label text", [&] { label_->GetComponent<Text>()->SetText("签约出版社"); }},
-        {"label colour", [&] { label_->GetComponent<Text>()->color = Color{1, 0, 0, 1}; }},
+        {"label colour",
+         [&] {
+             label_->GetComponent<Text>()->color = Color{1, 0, 0, 1};
+         }},
         {"node shown", [&] { hidden_->SetActive(true); }},
         {"node moved", [&] { hidden_->SetRect(At(300, 300, 200, 200)); }},
         {"node hidden", [&] { hidden_->SetActive(false); }},
@@ -174,7 +177,10 @@ TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNon
     };
     const std::vector<Case> cases = {
         {"text of the same byte length", [&] { clock.SetText("9:00"); }},
-        {"text colour", [&] { clock.color = Color{0.8f, 0.1f, 0.1f, 1}; }},
+        {"text colour",
+         [&] {
+             clock.color = Color{0.8f, 0.1f, 0.1f, 1};
+         }},
         {"text size", [&] { clock.fontSize = 40; }},
         {"text alignment", [&] { clock.alignment = TextAnchor::MiddleRight; }},
         {"text wrap", [&] { clock.wrap = false; }},
@@ -182,7 +188,10 @@ TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNon
         {"rich text", [&] { clock.richText = false; }},
         {"rect moved", [&] { pictureNode.SetRect(At(120, 700, 200, 200)); }},
         {"rect resized", [&] { pictureNode.SetRect(At(120, 700, 220, 200)); }},
-        {"image colour", [&] { picture.color = Color{1, 1, 1, 0.5f}; }},
+        {"image colour",
+         [&] {
+             picture.color = Color{1, 1, 1, 0.5f};
+         }},
         {"sprite swapped", [&] { picture.sprite = other; }},
         {"button tint", [&] { button.interactable = false; }},
         {"fill amount", [&] { bar.SetFillAmount(0.55f); }},
@@ -210,7 +219,8 @@ TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNon
 TEST_F(IdleFrames, ATweenDrawsEveryFrameWhileItRunsThenStops) {
     Image* image = hidden_->GetComponent<Image>();
     hidden_->SetActive(true);
-    Tween::Float(*image, 0, 1, 0.5f, [image](float a) { image->color.a = a; }, Ease::Linear);
+    Tween::Float(
+        *image, 0, 1, 0.5f, [image](float a) { image->color.a = a; }, Ease::Linear);
     Play(1000);
     // About 500 / 16 frames of the tween, its first and the show.
     EXPECT_GE(presents(), 30);

@@ -47,19 +47,23 @@ TEST(LabelBounds, TextThatDoesNotFitStaysInsideItsRect) {
         int x0, y0, x1, y1;
     };
     const std::vector<Case> cases = {
-        {"a long name on one line", "星河漫读国际超级无敌综合漫画阅读平台旗舰版", false, "UpperLeft", 100, 100, 500, 160},
-        {"a long name centred", "星河漫读国际超级无敌综合漫画阅读平台旗舰版", false, "MiddleCenter", 100, 100, 500, 160},
+        {"a long name on one line", "星河漫读国际超级无敌综合漫画阅读平台旗舰版", false, "UpperLeft", 100, 100, 500,
+         160},
+        {"a long name centred", "星河漫读国际超级无敌综合漫画阅读平台旗舰版", false, "MiddleCenter", 100, 100, 500,
+         160},
         {"a synopsis too long for its lines", synopsis, true, "UpperLeft", 60, 300, 1000, 420},
         {"a synopsis right and bottom", synopsis, true, "LowerRight", 60, 300, 1000, 420},
     };
     for (const auto& c : cases) {
-        const std::string json = R"([{"name": "Canvas", "components": [{"type": "Image", "color": "#ffffff"}], "children": [
+        const std::string json =
+            R"([{"name": "Canvas", "components": [{"type": "Image", "color": "#ffffff"}], "children": [
           {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [)" +
-                                 std::to_string(c.x0) + ", " + std::to_string(c.y0) + R"(], "offsetMax": [)" +
-                                 std::to_string(c.x1) + ", " + std::to_string(c.y1) + R"(]},
-           "components": [{"type": "Text", "text": ")" + c.text + R"(", "fontSize": 30, "color": "#000000",
-                           "alignment": ")" + c.alignment + R"(", "wrap": )" + (c.wrap ? "true" : "false") +
-                                 "}]}]}]";
+            std::to_string(c.x0) + ", " + std::to_string(c.y0) + R"(], "offsetMax": [)" + std::to_string(c.x1) + ", " +
+            std::to_string(c.y1) + R"(]},
+           "components": [{"type": "Text", "text": ")" +
+            c.text + R"(", "fontSize": 30, "color": "#000000",
+                           "alignment": ")" +
+            c.alignment + R"(", "wrap": )" + (c.wrap ? "true" : "false") + "}]}]}]";
         auto root = SceneLoader::Build(json, "Test", "test.json");
         ASSERT_TRUE(root) << c.what;
         root->AwakeTree();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Painter.h"
 #include "engine/picture/Sprite.h"
+#include "engine/render/Painter.h"
 #include "support/TempPath.h"
 
 namespace engine::render {

@@ -16,9 +16,9 @@ namespace engine::render {
 namespace {
 
 struct Coverage {
-    int opaque = 0;    // pixels with alpha > 128
-    int reddish = 0;   // of those, clearly red
-    int dark = 0;      // of those, near black
+    int opaque = 0;   // pixels with alpha > 128
+    int reddish = 0;  // of those, clearly red
+    int dark = 0;     // of those, near black
     int minX = 1 << 30, maxX = -1;
 };
 
@@ -174,7 +174,11 @@ TEST(TextRasterizer, TextThatDoesNotFitItsBoxIsCutWithAnEllipsis) {
         {"wrapped, a line too many", "一二三四五六七八九十", true, charW * 4 + 2, skip * 2, {"一二三四", "五六七…"}},
         {"a short box still shows a line", "一二三四五六", true, charW * 4 + 2, 5, {"一二三…"}},
         {"no box: all of it", "一二三四五六七八", false, 0, 0, {"一二三四五六七八"}},
-        {"rich text keeps its colours", "<color=#ff0000>一二三四</color>五六七八", false, charW * 6, skip,
+        {"rich text keeps its colours",
+         "<color=#ff0000>一二三四</color>五六七八",
+         false,
+         charW * 6,
+         skip,
          {"一二三四五…"}},
     };
     for (const auto& c : cases) {

@@ -48,11 +48,11 @@ TEST(WindowPresenter, TheFirstWindowIsTheLargestPortraitThatFitsUpTo540x960) {
     struct Case {
         int usableW, usableH, w, h;
     };
-    for (const Case& c : std::vector<Case>{{1920, 1040, 540, 960},   // room to spare: the default
-                                           {1366, 728, 409, 728},    // a low laptop screen
+    for (const Case& c : std::vector<Case>{{1920, 1040, 540, 960},  // room to spare: the default
+                                           {1366, 728, 409, 728},   // a low laptop screen
                                            {1024, 768, 432, 768},
-                                           {400, 1200, 400, 711},    // narrow: the width decides
-                                           {0, 0, 540, 960}}) {      // unknown display
+                                           {400, 1200, 400, 711},  // narrow: the width decides
+                                           {0, 0, 540, 960}}) {    // unknown display
         int w = 0, h = 0;
         WindowPresenter::FitFirstWindow(c.usableW, c.usableH, w, h);
         EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/app/Presenter.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/time/TimerService.h"
-#include "SceneFixture.h"
 
 using engine::App;
 using Lines = std::vector<std::string>;

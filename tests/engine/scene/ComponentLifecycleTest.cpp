@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "SceneFixture.h"
+#include "engine/core/Log.h"
 
 using engine::Node;
 using scenetest::Calls;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
-#include "SceneFixture.h"
 
 using engine::Node;
 
@@ -15,8 +15,8 @@ struct Label : engine::Component {
 };
 
 struct Card : engine::Component {
-    engine::NodeRef icon;      // inside the card
-    engine::NodeRef container; // outside it
+    engine::NodeRef icon;       // inside the card
+    engine::NodeRef container;  // outside it
     engine::ComponentRef<Label> title;
     std::vector<engine::NodeRef> parts;
     int price = 0;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "SceneFixture.h"
 
 using engine::FindMode;
 using engine::Node;
@@ -287,7 +287,8 @@ TEST_F(Layout, APartThatCannotBeBuiltIsLeftOutAndTheSceneLoads) {
     for (const auto& c : cases) {
         engine::LogCapture log;
         layouts["scenes/Host"] = std::string(R"([{"name":"Kept","components":[{"type":"TestBar"}]},
-          {"name":"Area","include":")") + c.text + R"("},
+          {"name":"Area","include":")") +
+                                 c.text + R"("},
           {"name":"User","components":[{"type":"TestLoader","bar":"Kept"}]}])";
         ASSERT_TRUE(SceneManager::LoadNow("Host")) << c.text;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is left out")) << c.text;
@@ -296,8 +297,7 @@ TEST_F(Layout, APartThatCannotBeBuiltIsLeftOutAndTheSceneLoads) {
         if (std::string(c.text) != "parts/Loop") {
             EXPECT_EQ(root.FindPath("Area")->childCount(), 0u) << c.text;
         }
-        EXPECT_EQ(root.FindPath("User")->GetComponent<Loader>()->bar.get(),
-                  root.FindPath("Kept")->GetComponent<Bar>());
+        EXPECT_EQ(root.FindPath("User")->GetComponent<Loader>()->bar.get(), root.FindPath("Kept")->GetComponent<Bar>());
     }
     // A broken part inside a good one leaves only the inner mount empty.
     layouts["scenes/Host"] = R"([{"name":"Area","include":"parts/Binder"}])";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "SceneFixture.h"
 
 using engine::FindMode;
 using engine::Node;

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
-#include "SceneFixture.h"
 
 using engine::Node;
 using engine::Routine;
@@ -57,8 +57,8 @@ TEST_F(Routines, FirstStepAtOnceThenOnTheFirstFrameAtOrAfterTheDeadline) {
     FrameAt(2000);
     FrameAt(2016);
     FrameAt(5000);
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"step 0 at 1000", "step 1 at 1516", "step 2 at 2016",
-                                                 "done at 5000"}));
+    EXPECT_EQ(Steps(),
+              (std::vector<std::string>{"step 0 at 1000", "step 1 at 1516", "step 2 at 2016", "done at 5000"}));
     EXPECT_EQ(RoutineRunner::Instance().Count(), 0u);
 }
 

@@ -54,9 +54,7 @@ protected:
         engine::SceneManager::SetLayoutReader({});
         engine::InstallClock(nullptr);
     }
-    static void Clean() {
-        engine::ResetWorld();
-    }
+    static void Clean() { engine::ResetWorld(); }
     void FrameAt(int64_t ms) {
         clock.Set(ms);
         app.Frame();

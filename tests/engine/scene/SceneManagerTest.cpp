@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instance.h"
-#include "SceneFixture.h"
 
 using engine::FindMode;
 using engine::Node;

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/time/TimerService.h"
-#include "SceneFixture.h"
 
 using engine::MainThread;
 using engine::TimerService;
@@ -60,7 +60,10 @@ TEST_F(Timers, AStoppedOrRemovedTimerNeverTicksAgain) {
     EXPECT_FALSE(timers.Exists(b));
     // A tick that stops its own timer: the rest of the window is dropped too.
     TimerService::Id self = 0;
-    self = timers.Create([&] { log.push_back("self"); timers.Stop(self); });
+    self = timers.Create([&] {
+        log.push_back("self");
+        timers.Stop(self);
+    });
     timers.Start(self, 10);
     EXPECT_EQ(timers.RunDue(1000), 1);
     EXPECT_EQ(log, (Lines{"self"}));

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -116,7 +116,7 @@ TEST_F(DriverTest, LoadsClicksAndReadsLabelsAndVisibility) {
     EXPECT_EQ(d.text("StartButton"), "开始");  // from the label below it
     EXPECT_FALSE(d.shown("Panel"));
     EXPECT_FALSE(d.shown("Inner"));
-    EXPECT_EQ(d.text("Inner"), "里面");        // hidden nodes are found too
+    EXPECT_EQ(d.text("Inner"), "里面");  // hidden nodes are found too
     EXPECT_TRUE(d.click("StartButton"));
     EXPECT_TRUE(d.shown("Panel"));
     EXPECT_TRUE(d.shown("Inner"));
@@ -206,9 +206,8 @@ TEST_F(DriverTest, PostsFromOtherThreadsRunWithinTheAdvance) {
     engine::testing::Driver d;
     ASSERT_TRUE(d.load("Menu"));
     std::thread worker([] {
-        engine::ExecuteOnMainThread([] {
-            engine::SceneManager::Root().Find("Greeting")->GetComponent<engine::Text>()->SetText("来自线程");
-        });
+        engine::ExecuteOnMainThread(
+            [] { engine::SceneManager::Root().Find("Greeting")->GetComponent<engine::Text>()->SetText("来自线程"); });
     });
     worker.join();
     d.advance(0);

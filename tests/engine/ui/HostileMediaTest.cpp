@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/res/Resources.h"
-#include "engine/scene/Node.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioHeader.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
 #include "engine/picture/ImageHeader.h"
 #include "engine/picture/Sprite.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "support/TempPath.h"
 
 namespace engine {
@@ -106,7 +106,8 @@ TEST(HostileMedia, PicturesAreRefusedAtTheHeaderWithTheirReason) {
         const char* reason;  // null: loads (lazily; nothing is decoded here)
     };
     const Case cases[] = {
-        {"a 70-byte BMP claiming 66000x66000", Read(kBombs / "huge_bmp.png"), "UI/Button.png", "not a PNG or JPEG picture"},
+        {"a 70-byte BMP claiming 66000x66000", Read(kBombs / "huge_bmp.png"), "UI/Button.png",
+         "not a PNG or JPEG picture"},
         {"a PNG claiming 60000x60000", Read(kBombs / "huge.png"), "huge.png",
          "declares 60000x60000 pixels, more than the game draws"},
         {"an SVG named as PNG", Bytes(svg.begin(), svg.end()), "icon.png", "not a PNG or JPEG picture"},
@@ -131,8 +132,7 @@ TEST(HostileMedia, PicturesAreRefusedAtTheHeaderWithTheirReason) {
         Sprite s = LoadSpriteFromBytes(c.bytes.data(), c.bytes.size(), c.name);
         if (c.reason) {
             EXPECT_FALSE(s);
-            EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                     std::string("Failed to load image: ") + c.name + " (" + c.reason))
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Failed to load image: ") + c.name + " (" + c.reason))
                 << (log.Entries().empty() ? "" : log.Entries().back().text);
         } else {
             ASSERT_TRUE(s);
@@ -199,8 +199,8 @@ TEST(HostileMedia, SoundsAreRefusedBeforeTheDecoderWithTheirReason) {
         auto clip = AudioClip::LoadFromBytes(c.bytes.data(), c.bytes.size(), c.name);
         if (c.reason) {
             EXPECT_FALSE(clip);
-            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Failed to load audio: ") + c.name + " (" +
-                                                          c.reason + (*c.reason ? ")" : "")))
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Failed to load audio: ") + c.name + " (" + c.reason +
+                                                          (*c.reason ? ")" : "")))
                 << (log.Entries().empty() ? "" : log.Entries().back().text);
         } else {
             ASSERT_TRUE(clip);

@@ -25,8 +25,8 @@ TEST(RichText, NestedTagsReturnToTheOuterColour) {
 TEST(RichText, MalformedTagsStayVisibleAsText) {
     struct Case {
         const char* text;
-    } cases[] = {{"<color=red>x</color>"}, {"a < b"}, {"<color=#12345>x"}, {"<color=#ff0000"},
-                 {"</color>tail"}, {"<colour=#ff0000>x"}};
+    } cases[] = {{"<color=red>x</color>"}, {"a < b"},        {"<color=#12345>x"},
+                 {"<color=#ff0000"},       {"</color>tail"}, {"<colour=#ff0000>x"}};
     for (const auto& c : cases) {
         auto runs = ParseRichText(c.text, kBase);
         std::string joined;
@@ -46,7 +46,6 @@ TEST(RichText, AlphaHexAndEmptyRuns) {
     EXPECT_FALSE(Color::FromHex("#gg0000"));
     EXPECT_EQ(Color::FromHex("#FFAA0C"), Color::FromHex("#ffaa0c")) << "either letter case";
 }
-
 
 // A bad colour in a layout names its field; the message never holds the
 // whole value (a long text, or channels nested a hundred thousand deep).

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
+#include "engine/audio/AudioGroups.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioGroups.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -94,7 +94,8 @@ TEST_F(Frames, AnimatorFramesFollowTimeSpeedZeroFreezes) {
     auto& image = phone.AddComponent<Image>();
     auto& anim = phone.AddComponent<Animator>();
     Sprite idle = SolidSprite(1, 1, 0xffffffff);
-    std::vector<Sprite> ring{SolidSprite(1, 1, 0xff0000ff), SolidSprite(1, 1, 0x00ff00ff), SolidSprite(1, 1, 0x0000ffff)};
+    std::vector<Sprite> ring{SolidSprite(1, 1, 0xff0000ff), SolidSprite(1, 1, 0x00ff00ff),
+                             SolidSprite(1, 1, 0x0000ffff)};
     anim.AddClip("idle", {idle}, 10);
     anim.AddClip("ring", ring, 10);  // 100 ms a frame
     anim.defaultClip = "idle";

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RingChart.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
-#include "engine/picture/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

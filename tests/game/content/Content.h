@@ -63,7 +63,8 @@ std::vector<T> Rows(const Json& array, const std::string& where) {
         ADD_FAILURE() << where << ": not an array";
         return rows;
     }
-    for (std::size_t i = 0; i < array.size(); ++i) rows.push_back(Row<T>(array[i], where + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < array.size(); ++i)
+        rows.push_back(Row<T>(array[i], where + "[" + std::to_string(i) + "]"));
     return rows;
 }
 
@@ -81,7 +82,8 @@ std::vector<T> Keyed(const Json& table, const std::string& key, const std::strin
 // Ids are positions: row i has id i.
 template <class T>
 void ExpectIdsArePositions(const std::vector<T>& rows, const std::string& where) {
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].id, static_cast<int>(i)) << where << "[" << i << "]";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].id, static_cast<int>(i)) << where << "[" << i << "]";
 }
 
 // Every text non-empty and none twice.

@@ -53,8 +53,8 @@ TEST(ShippedPictures, EveryImageAssetDecodes) {
     const auto root = Assets().Root();
     for (const auto& dir : std::filesystem::recursive_directory_iterator(root)) {
         if (!dir.is_directory()) continue;
-        for (const auto* e : Assets().List(dir.path().lexically_relative(root).generic_string(),
-                                           engine::AssetKind::Image)) {
+        for (const auto* e :
+             Assets().List(dir.path().lexically_relative(root).generic_string(), engine::AssetKind::Image)) {
             auto s = Decode(*e);
             ASSERT_TRUE(s) << e->path;
             EXPECT_GT(s->width, 0);

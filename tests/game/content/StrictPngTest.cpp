@@ -58,8 +58,8 @@ void OnWarning(png_structp png, png_const_charp message) {
             png_read_row(png, row.data(), nullptr);
             for (png_uint_32 x = 0; indexed && x < w && s.problem.empty(); ++x)
                 if (row[x] >= colours)
-                    s.problem = "palette index " + std::to_string(row[x]) + " past its " +
-                                std::to_string(colours) + " colours";
+                    s.problem =
+                        "palette index " + std::to_string(row[x]) + " past its " + std::to_string(colours) + " colours";
         }
     png_read_end(png, nullptr);
     if (std::fgetc(in) != EOF && s.problem.empty()) s.problem = "data after IEND";
@@ -112,8 +112,8 @@ TEST(ShippedPictures, TheStrictReaderRefusesAPaletteIndexPastThePalette) {
         ASSERT_TRUE(png && info);
         if (setjmp(png_jmpbuf(png)) == 0) {
             png_init_io(png, out.get());
-            png_set_IHDR(png, info, 4, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_set_IHDR(png, info, 4, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
             png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
             png_set_PLTE(png, info, palette, 2);
             png_set_check_for_invalid_index(png, 0);  // let the writer write the fault

@@ -10,15 +10,16 @@ namespace {
 
 TEST(ShippedTexts, MediaTablesHoldEnoughDistinctNames) {
     Json t = Table("Data/Media");
-    EXPECT_EQ(Keys(t), (std::vector<std::string>{"Auditors", "ComicMedia", "AnimeMedia", "TV_DramaMedia", "FilmMedia"}));
+    EXPECT_EQ(Keys(t),
+              (std::vector<std::string>{"Auditors", "ComicMedia", "AnimeMedia", "TV_DramaMedia", "FilmMedia"}));
     // The rating panel draws three different names, so a table of fewer
     // than three distinct names would never finish drawing.
     struct Case {
         const char* key;
         std::size_t atLeast;
     };
-    for (const Case& k : {Case{"Auditors", 6}, Case{"ComicMedia", 3}, Case{"AnimeMedia", 3},
-                          Case{"TV_DramaMedia", 3}, Case{"FilmMedia", 3}}) {
+    for (const Case& k : {Case{"Auditors", 6}, Case{"ComicMedia", 3}, Case{"AnimeMedia", 3}, Case{"TV_DramaMedia", 3},
+                          Case{"FilmMedia", 3}}) {
         SCOPED_TRACE(k.key);
         auto rows = Keyed<MappingTable>(t, k.key, "Media");
         EXPECT_GE(rows.size(), k.atLeast);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/audio/AudioClip.h"
 #include "game/mods/ModOption.h"
 #include "tests/game/data/LoaderFixture.h"
 

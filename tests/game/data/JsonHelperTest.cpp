@@ -25,9 +25,7 @@ TEST(JsonHelper, RecordsRoundTripThroughAFile) {
 
     JsonHelper::SaveToJSON(MappingTable{}, "/nonexistent-dir/x.json");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error saving to JSON: "));
-    {
-        std::ofstream(file) << "[1, 2";
-    }
+    { std::ofstream(file) << "[1, 2"; }
     EXPECT_EQ(JsonHelper::LoadFromJSON<MappingTable>(file.string()).id, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading from JSON: "));
     std::filesystem::remove(file);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/res/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/picture/Sprite.h"
+#include "engine/res/Resources.h"
 #include "tests/game/data/LoaderFixture.h"
 
 namespace {
@@ -45,7 +45,8 @@ TEST_F(LazyLoadDataTest, BodiesBrokenPastTheirHeadersAreCaughtAtFirstUseInTheirP
     // A song: its first page and last page with rubbish between.
     std::string song = Bytes("Music packs/甲包/一.ogg");
     const std::size_t last = song.rfind("OggS");
-    f.Write("Music packs/甲包/一.ogg", song.substr(0, 27 + static_cast<unsigned char>(song[26]) + 30) + std::string(300, '\x33') + song.substr(last));
+    f.Write("Music packs/甲包/一.ogg", song.substr(0, 27 + static_cast<unsigned char>(song[26]) + 30) +
+                                           std::string(300, '\x33') + song.substr(last));
     f.RunPass();
 
     EXPECT_EQ(ErrorLines(log), 0);  // nothing was decoded yet

@@ -63,8 +63,8 @@ TEST_F(ResourceManagerTest, KeyedFailuresAnswerAbsentWithTheirLine) {
 
 TEST_F(ResourceManagerTest, WholeTableRequests) {
     std::optional<std::vector<Assets::Script::app::PlayerGameData>> games;
-    resources.LoadResourceAsync<std::vector<Assets::Script::app::PlayerGameData>>(
-        ResourceType::Json, "Data/PlayGame", [&](auto v) { games = v; });
+    resources.LoadResourceAsync<std::vector<Assets::Script::app::PlayerGameData>>(ResourceType::Json, "Data/PlayGame",
+                                                                                  [&](auto v) { games = v; });
     ASSERT_TRUE(games);
     EXPECT_EQ(games->size(), 2u);
 

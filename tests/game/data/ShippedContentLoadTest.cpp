@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Fields.h"
-#include "engine/res/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/json/Fields.h"
 #include "engine/picture/Sprite.h"
+#include "engine/res/Resources.h"
 #include "game/data/LoadData.h"
 #include "game/mods/ModOption.h"
 

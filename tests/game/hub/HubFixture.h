@@ -13,8 +13,8 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ScreenRandom.h"
 #include "game/shell/RenderMessage.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
@@ -48,9 +48,9 @@ protected:
         platform::ad::PlazoAdSdk::Install(&sdk);
         driver = std::make_unique<engine::testing::Driver>();
         testsupport::StartNewGame(50);
-        savedTables_ = std::make_unique<Tables>(Tables{JsonData::Instance().Reads, JsonData::Instance().Learns,
-                                                       JsonData::Instance().Orders,
-                                                       JsonData::Instance().PlayerGamerDatas});
+        savedTables_ =
+            std::make_unique<Tables>(Tables{JsonData::Instance().Reads, JsonData::Instance().Learns,
+                                            JsonData::Instance().Orders, JsonData::Instance().PlayerGamerDatas});
         game::shell::ScreenRandom::Use(&rng);
         root = &engine::SceneManager::Root().AddChild("Hub");
         BuildToasts();

@@ -80,12 +80,10 @@ TEST_F(LittleAssistantTest, BrowsingVisitsOnlyPossessedAssistantsAndWraps) {
         int to;
     };
     const std::vector<Case> cases = {
-        {{true, false, true}, 2, true, 0},   // C -> A
-        {{true, false, true}, 0, false, 2},  // A -> C, B skipped
-        {{true, false, true}, 0, true, 2},
-        {{true, false, false}, 0, true, 0},  // only A: both arrows come back
-        {{true, false, false}, 0, false, 0},
-        {{false, false, false}, 1, true, 1},  // none: one turn, the card stays
+        {{true, false, true}, 2, true, 0},                                          // C -> A
+        {{true, false, true}, 0, false, 2},                                         // A -> C, B skipped
+        {{true, false, true}, 0, true, 2},    {{true, false, false}, 0, true, 0},   // only A: both arrows come back
+        {{true, false, false}, 0, false, 0},  {{false, false, false}, 1, true, 1},  // none: one turn, the card stays
         {{false, false, false}, 1, false, 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         savedIcons_ = ImageData::Instance().HoursIcons;
-        ImageData::Instance().HoursIcons = {engine::SolidSprite(2, 2, 0xff0000ff), engine::SolidSprite(2, 2, 0x00ff00ff),
+        ImageData::Instance().HoursIcons = {engine::SolidSprite(2, 2, 0xff0000ff),
+                                            engine::SolidSprite(2, 2, 0x00ff00ff),
                                             engine::SolidSprite(2, 2, 0x0000ffff)};
     }
     void TearDown() override {

@@ -80,7 +80,9 @@ protected:
         return rows;
     }
     void Tab(int i) { ASSERT_TRUE(screen->Selects[static_cast<std::size_t>(i)]->Click()); }
-    void Pick(int tab, int row) { ASSERT_TRUE(Rows(tab).at(static_cast<std::size_t>(row))->GetComponent<engine::Button>()->Click()); }
+    void Pick(int tab, int row) {
+        ASSERT_TRUE(Rows(tab).at(static_cast<std::size_t>(row))->GetComponent<engine::Button>()->Click());
+    }
 
     Rendar_Study_area* screen = nullptr;
     engine::Node* lists[3] = {};
@@ -239,7 +241,7 @@ TEST_F(StudyScreenTest, ADoubleRewardTestsStaminaAndMoneyAgainWhenItArrives) {
     Build();
     Pick(0, 0);
     screen->OnClickRead_Double();
-    Advance(1500);  // the video plays
+    Advance(1500);   // the video plays
     SetStamina(25);  // spent meanwhile
     WatchVideo();
     EXPECT_EQ(Stamina(), 25);

@@ -21,9 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/LoadData.h"
+#include "game/mod_screens/ModResourceManager.h"
 #include "game/mods/ModLoad.h"
 #include "game/mods/MusicData.h"
-#include "game/mod_screens/ModResourceManager.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Shots.h"
 #include "tests/support/SoxSong.h"
@@ -124,26 +124,50 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
                  f.Write(std::string("m") + std::to_string(1000 + i) + ".mod",
                          std::string(R"({"name": "m)") + std::to_string(i) + R"(", "logoPath": "shared/big.png"})");
          },
-         ModLoad::kMaxDescriptions, ModResourceManager::kLogoShownSide, true, nullptr,
-         {"The mod folder holds 300 descriptions; only the first 256 are read."}, {"Failed to load image"}},
+         ModLoad::kMaxDescriptions,
+         ModResourceManager::kLogoShownSide,
+         true,
+         nullptr,
+         {"The mod folder holds 300 descriptions; only the first 256 are read."},
+         {"Failed to load image"}},
         {"a logo of thousands of progressive scans",
          [](const modtest::DataFolder& f) {
              f.Write("p/slow.jpg", ManyScanJpeg(20000));
              f.Write("p.mod", R"({"name": "p", "logoPath": "p/slow.jpg"})");
          },
-         1, 0, false, nullptr, {"Failed to load image: a JPEG of 20000 scans over 2048x2048 pixels"}, {}},
+         1,
+         0,
+         false,
+         nullptr,
+         {"Failed to load image: a JPEG of 20000 scans over 2048x2048 pixels"},
+         {}},
         {"an empty logo path",
          [](const modtest::DataFolder& f) { f.Write("e.mod", R"({"name": "e", "logoPath": ""})"); },
-         1, 0, false, nullptr, {"File does not exist at: "}, {"leads out of the mod folder"}},
+         1,
+         0,
+         false,
+         nullptr,
+         {"File does not exist at: "},
+         {"leads out of the mod folder"}},
         {"every description refused",
          [](const modtest::DataFolder& f) {
              f.Write("a.mod", "not json");
              f.Write("b.mod", "null");
          },
-         0, 0, false, ModResourceManager::kNoticeAllRefused, {"Failed to read mod description", "holds null"}, {}},
+         0,
+         0,
+         false,
+         ModResourceManager::kNoticeAllRefused,
+         {"Failed to read mod description", "holds null"},
+         {}},
         {"a file where the mod folder should be",
          [](const modtest::DataFolder& f) { std::ofstream(f.root / "mod") << "in the way"; },
-         0, 0, false, ModResourceManager::kNoticeNoFolder, {"Failed to create mod folder at: "}, {}},
+         0,
+         0,
+         false,
+         ModResourceManager::kNoticeNoFolder,
+         {"Failed to create mod folder at: "},
+         {}},
     };
     int shot = 0;
     for (const Case& c : cases) {
@@ -172,13 +196,19 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
             EXPECT_LE(std::max(logo->width, logo->height), c.logoSide);
             pictures.insert(logo.get());
         }
-        if (c.oneSharedLogo) { EXPECT_EQ(pictures.size(), 1u); }
+        if (c.oneSharedLogo) {
+            EXPECT_EQ(pictures.size(), 1u);
+        }
         EXPECT_EQ(screen.shown("ModNotice"), c.notice != nullptr);
-        if (c.notice) { EXPECT_EQ(screen.text("ModNotice"), c.notice); }
+        if (c.notice) {
+            EXPECT_EQ(screen.text("ModNotice"), c.notice);
+        }
         for (const auto& line : c.logged) EXPECT_TRUE(caseLog.Contains(line)) << line;
         for (const auto& line : c.notLogged) EXPECT_FALSE(caseLog.Contains(line)) << line;
         // 256 logos decoded apart at 2048x2048 would take 4 GB; one, 16 MB.
-        if (peak.measurable()) { EXPECT_LT(peak.bytes(), 64 * kMB); }
+        if (peak.measurable()) {
+            EXPECT_LT(peak.bytes(), 64 * kMB);
+        }
         testsupport::ShotIfAsked(screen, "SHELL_SHOTS_DIR", "HostileModList" + std::to_string(++shot));
     }
 }
@@ -195,11 +225,14 @@ TEST_F(HostileMods, ALongMp3IsRefusedAndTheSongJoinsSilent) {
     ASSERT_EQ(Library().size(), before + 1);
     EXPECT_EQ(Library().back().audioClip, nullptr) << "the player passes over it";
     const std::string file = (data.mods() / "长" / "长.mp3").string();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to create AudioClip from: " + file + " (Failed to decode audio data: declares 150"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to create AudioClip from: " + file +
+                                                          " (Failed to decode audio data: declares 150"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + file));
     EXPECT_TRUE(log.Contains("Song library loaded for mod: 长"));
     // Decoded, 25 minutes would be some 260 MB.
-    if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
+    if (peak.measurable()) {
+        EXPECT_LT(peak.bytes(), 48 * kMB);
+    }
 }
 
 TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
@@ -209,7 +242,8 @@ TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
     for (int i = 0; i < 2000; ++i) names += std::string(i ? "," : "") + "\"晨光\"";
     data.Write("重.mod", R"({"name": "重", "type": ["MusicPacks"], "crookedNames": [)" + names + "]}");
     ASSERT_EQ(Read()->childCount(), 1u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names 2000 songs; one reading takes 512 in all, so only 512 are kept."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "names 2000 songs; one reading takes 512 in all, so only 512 are kept."));
     const std::size_t before = Library().size();
     testsupport::PeakGrowth peak;
     SubscribeAllAndApply();
@@ -222,7 +256,9 @@ TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
     SubscribeAllAndApply();
     EXPECT_EQ(Library().back().audioClip, clip);
     // 512 decodes of the song would take some 400 MB.
-    if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
+    if (peak.measurable()) {
+        EXPECT_LT(peak.bytes(), 48 * kMB);
+    }
 }
 
 TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
@@ -233,7 +269,8 @@ TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
     fs::remove_all(root);
     fs::copy(fs::path(CC_FIXTURES_DIR) / "data" / "minimal", root, fs::copy_options::recursive);
     testsupport::WriteSong(root / "Music packs" / "长包" / "长.mp3", testsupport::Repeated(minute, 25));
-    std::ofstream(root / "Music packs" / "长包.json") << R"({"name": "长包", "type": ["MusicPacks"], "crookedNames": ["长"]})";
+    std::ofstream(root / "Music packs" / "长包.json")
+        << R"({"name": "长包", "type": ["MusicPacks"], "crookedNames": ["长"]})";
     {
         engine::Resources store{root};
         LoadData::Holders holders;
@@ -243,7 +280,9 @@ TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
         EXPECT_FALSE(holders.music.songLibrary.empty()) << "the other packs still play";
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load official music: Music packs/长包/长"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "seconds, longer than the game plays"));
-        if (peak.measurable()) { EXPECT_LT(peak.bytes(), 48 * kMB); }
+        if (peak.measurable()) {
+            EXPECT_LT(peak.bytes(), 48 * kMB);
+        }
     }
     fs::remove_all(root);
 }

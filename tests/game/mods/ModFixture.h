@@ -10,14 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/Mp3Request.h"
+#include "engine/audio/WorkerPool.h"
 #include "engine/core/MainThread.h"
+#include "engine/save/AppData.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "game/data/LoadData.h"
 #include "game/mod_screens/ModResourceManager.h"
-#include "engine/save/AppData.h"
-#include "engine/audio/Mp3Request.h"
-#include "engine/audio/WorkerPool.h"
 #include "platform/permissions/RuntimePermissions.h"
 
 namespace modtest {
@@ -34,8 +34,7 @@ class DataFolder {
 public:
     DataFolder() {
         static int count = 0;
-        root = fs::temp_directory_path() /
-               ("cc-mods-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        root = fs::temp_directory_path() / ("cc-mods-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
         fs::remove_all(root);
         fs::create_directories(root);
         engine::AppData::SetRoot(root);

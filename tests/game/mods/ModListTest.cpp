@@ -93,7 +93,8 @@ TEST(ModList, RowsInFileNameOrderDrawnOnceWithTheirLogos) {
     }
     EXPECT_FALSE(RowLogo(*rows->child(0))) << "no logoPath: no logo";
     EXPECT_FALSE(RowLogo(*rows->child(1)));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "File does not exist at: " + (data.mods() / "乙/none.png").string()));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "File does not exist at: " + (data.mods() / "乙/none.png").string()));
     ASSERT_TRUE(RowLogo(*rows->child(2)));
 
     // Subscriptions: on, off, on leaves one; the log says so in order.
@@ -119,16 +120,13 @@ TEST(ModList, LogosOutsideTheModFolderAreNeverOpened) {
     fs::copy_file(modtest::ExampleMods() / modtest::kExample / "logo.png", data.root / "outside.png");
     fs::create_symlink(data.root / "outside.png", data.mods() / "pack" / "link.png");
     const std::vector<std::pair<std::string, std::string>> logos = {
-        {"a", "../outside.png"},
-        {"b", "../../x.png"},
-        {"c", (data.root / "outside.png").string()},
-        {"d", "pack/link.png"},
-        {"e", "pack/huge.png"},
-        {"f", "pack/text.png"},
+        {"a", "../outside.png"}, {"b", "../../x.png"},   {"c", (data.root / "outside.png").string()},
+        {"d", "pack/link.png"},  {"e", "pack/huge.png"}, {"f", "pack/text.png"},
         {"g", "pack/heavy.png"},
     };
     for (const auto& [name, logo] : logos)
-        data.Write(name + ".mod", R"({"name": ")" + name + R"(", "logoPath": )" + engine::json::Json(logo).dump() + "}");
+        data.Write(name + ".mod",
+                   R"({"name": ")" + name + R"(", "logoPath": )" + engine::json::Json(logo).dump() + "}");
     data.Write("pack/huge.png", PngHeader(5000, 5000));
     data.Write("pack/text.png", "not a picture");
     data.Write("pack/heavy.png", PngHeader(16, 16) + std::string(5 * 1024 * 1024, '\0'));
@@ -181,7 +179,8 @@ TEST_F(ModApply, NothingSubscribedLoadsNothing) {
 }
 
 TEST_F(ModApply, EveryKindAndEveryFaultOfASubscribedMod) {
-    ModWithSongs("a两次", R"({"name": "a两次", "type": ["MusicPacks", "MusicPacks"], "crookedNames": ["晨光", "晚风"]})");
+    ModWithSongs("a两次",
+                 R"({"name": "a两次", "type": ["MusicPacks", "MusicPacks"], "crookedNames": ["晨光", "晚风"]})");
     ModWithSongs("b七", R"({"name": "b七", "type": [7, "ThemePacks", "TypePacks"], "crookedNames": ["晨光"]})");
     ModWithSongs("c空", R"({"name": "c空", "type": ["MusicPacks"], "crookedNames": []})");
     ModWithSongs("d坏名", R"({"name": "d坏名", "type": ["MusicPacks"], "crookedNames": ["../晨光", "晚风"]})");
@@ -208,13 +207,13 @@ TEST_F(ModApply, EveryKindAndEveryFaultOfASubscribedMod) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a plain file name"));
     EXPECT_TRUE(log.Contains("Song library loaded for mod: d坏名"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Mod without a name is not applied"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Mod folder does not exist at: " + (data.mods() / "f无夹").string()));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Mod folder does not exist at: " + (data.mods() / "f无夹").string()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Mod folder leads out of the mod folder: "));
     EXPECT_FALSE(log.Contains("Song library loaded for mod: g外"));
     EXPECT_TRUE(log.Contains("Loading mod: h无类 at path: "));
     EXPECT_FALSE(log.Contains("Song library loaded for mod: h无类")) << "no type: no kinds";
-    for (std::size_t i = before; i < Library(); ++i)
-        EXPECT_NE(MusicData::Instance().songLibrary[i].audioClip, nullptr);
+    for (std::size_t i = before; i < Library(); ++i) EXPECT_NE(MusicData::Instance().songLibrary[i].audioClip, nullptr);
 
     // The apply button again does it all again.
     modtest::Apply(d);

@@ -111,7 +111,8 @@ TEST(ModLoad, ParseModFileReadsTextsAndListsButNoKinds) {
 }
 
 TEST(ModPaths, SingleComponentsAndPathsThatStayInside) {
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "/x", "../x"}) EXPECT_FALSE(ModPaths::IsSingleComponent(bad)) << bad;
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "/x", "../x"})
+        EXPECT_FALSE(ModPaths::IsSingleComponent(bad)) << bad;
     for (const char* good : {"a", "晴空", "a.b", "..a", "a b"}) EXPECT_TRUE(ModPaths::IsSingleComponent(good)) << good;
     EXPECT_FALSE(ModPaths::IsSingleComponent(std::string("a\0b", 3)));
 

@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/Shots.h"
 #include "ModFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/data/LoadData.h"
-#include "game/mods/MusicData.h"
 #include "game/mod_screens/ModResourceManager.h"
 #include "game/mod_screens/RenderMusicPacks.h"
+#include "game/mods/MusicData.h"
+#include "tests/support/Shots.h"
 
 namespace {
 

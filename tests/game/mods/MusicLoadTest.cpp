@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mp3Request.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/json/Fields.h"
 #include "engine/res/Resources.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/Mp3Request.h"
 #include "game/mods/ModOption.h"
 #include "game/mods/MusicLoad.h"
 
@@ -103,16 +103,17 @@ TEST_F(MusicLoadTest, ModSongsDecodeFromFilesAndABrokenOneJoinsWithoutAudio) {
         if (s.name == "甲") EXPECT_NE(s.audioClip, nullptr);
         else EXPECT_EQ(s.audioClip, nullptr);
     }
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to create AudioClip from: " + (mod.dir / "坏.mp3").string()));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Failed to create AudioClip from: " + (mod.dir / "坏.mp3").string()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + (mod.dir / "坏.mp3").string()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file does not exist at: "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a plain file name"));
     EXPECT_TRUE(log.Contains("Music loaded: " + (mod.dir / "甲.mp3").string()));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file is too large (" +
-                                                          std::to_string(MusicLoad::kMaxSongBytes + 1) + " bytes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Music file is too large (" + std::to_string(MusicLoad::kMaxSongBytes + 1) + " bytes"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load music: " + (mod.dir / "巨.mp3").string()));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Music file leads out of its mod folder: " +
-                                                          (mod.dir / "外.mp3").string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Music file leads out of its mod folder: " + (mod.dir / "外.mp3").string()));
     EXPECT_FALSE(log.Contains("Music loaded: " + (mod.dir / "外.mp3").string()));
 }
 

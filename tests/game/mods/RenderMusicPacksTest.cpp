@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/mods/MusicData.h"
 #include "game/mod_screens/RenderMusicPacks.h"
+#include "game/mods/MusicData.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ protected:
     const std::vector<Crooked>& library() const { return MusicData::Instance().songLibrary; }
     std::size_t Warnings(const std::string& text) const {
         std::size_t n = 0;
-        for (const auto& e : log.Entries()) n += e.level == engine::LogLevel::Warning && e.text.find(text) != std::string::npos;
+        for (const auto& e : log.Entries())
+            n += e.level == engine::LogLevel::Warning && e.text.find(text) != std::string::npos;
         return n;
     }
 

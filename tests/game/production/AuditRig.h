@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ProductionFixture.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Node.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Timer.h"
 #include "game/time/TimerManager.h"
-#include "ProductionFixture.h"
 
 // The production fixture with what the audit, rating, phone, sales and
 // settlement screens read besides: one comment of each kind ("好评", "中评",

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AuditRig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,7 +79,9 @@ protected:
             if (!c->destroyed() && c->name() == messageApp::kRowName) rows.push_back(c.get());
         return rows;
     }
-    static std::string Caption(engine::Node* row) { return row->FindPath("Caption")->GetComponent<engine::Text>()->text(); }
+    static std::string Caption(engine::Node* row) {
+        return row->FindPath("Caption")->GetComponent<engine::Text>()->text();
+    }
     bool Shown(int group) const { return panel->ContractedGroup[static_cast<std::size_t>(group)]->activeSelf(); }
 
     messageApp* app = nullptr;
@@ -103,7 +105,8 @@ TEST_F(ContractOffersTest, OffersAreRowsInPostingOrderWithTheirLogos) {
     EXPECT_EQ(Caption(rows[0]), "平台签约");
     EXPECT_EQ(Caption(rows[1]), "平台签约");
     EXPECT_EQ(Caption(rows[2]), "实体书签约");
-    EXPECT_EQ(rows[0]->FindPath(messageApp::kAvatar)->GetComponent<engine::Image>()->sprite, ImageData::Instance().Terrace[0]);
+    EXPECT_EQ(rows[0]->FindPath(messageApp::kAvatar)->GetComponent<engine::Image>()->sprite,
+              ImageData::Instance().Terrace[0]);
     EXPECT_EQ(rows[2]->FindPath(messageApp::kAvatar)->GetComponent<engine::Image>()->sprite,
               PublishingHouseData::Instance().publishingHouseLogos[0]);
     // A record whose id has no logo still gets its row.

@@ -11,19 +11,20 @@
 namespace {
 
 TEST(KnowledgeOptionsTest, TextsShowTheProductAndChargesTakeTheWholePerChapterPrice) {
-    struct Case { int index, w, c, charged; const char* shown; };
+    struct Case {
+        int index, w, c, charged;
+        const char* shown;
+    };
     const Case cases[] = {
-        {0, 3, 15, 0, nullptr},  {1, 3, 15, 21, "22.5"}, {2, 3, 15, 45, "45"}, {3, 3, 15, 66, "67.5"},
-        {1, 2, 20, 20, "20"},    {3, 4, 25, 148, "150"},  {2, 0, 15, 0, "0"},  {7, 3, 15, 0, nullptr},
+        {0, 3, 15, 0, nullptr}, {1, 3, 15, 21, "22.5"}, {2, 3, 15, 45, "45"}, {3, 3, 15, 66, "67.5"},
+        {1, 2, 20, 20, "20"},   {3, 4, 25, 148, "150"}, {2, 0, 15, 0, "0"},   {7, 3, 15, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(Render_Knowledge_points_input::OptionAmount(c.index, c.w, c.c), c.charged);
         const std::string text = Render_Knowledge_points_input::OptionText(c.index, c.w, c.c);
-        if (c.shown)
-            EXPECT_EQ(text, std::string("需要知识点<color=#ff0000>") + c.shown + "</color>投入");
-        else
-            EXPECT_EQ(text, "无需知识点投入");
+        if (c.shown) EXPECT_EQ(text, std::string("需要知识点<color=#ff0000>") + c.shown + "</color>投入");
+        else EXPECT_EQ(text, "无需知识点投入");
     }
 }
 

@@ -29,7 +29,8 @@ protected:
         picker_ = &form.AddComponent<ComicBookWithRendering>();
         picker_->content = content_;
         picker_->itemTemplate = &templ;
-        for (int i = 0; i < 4; ++i) picker_->texts.emplace_back(&form.AddChild("Label" + std::to_string(i)).AddComponent<engine::Text>());
+        for (int i = 0; i < 4; ++i)
+            picker_->texts.emplace_back(&form.AddChild("Label" + std::to_string(i)).AddComponent<engine::Text>());
     }
     void Press(std::size_t row) {
         std::vector<engine::Node*> rows;
@@ -232,7 +233,12 @@ TEST_F(StartCheckTest, EveryMissingPieceRefusesAndSaysWhich) {
         {"no theme", [](ComicType& c, PanelRigLite&) { c.theme = {}; }, picks + "题材"},
         {"no manifestation", [](ComicType& c, PanelRigLite&) { c.manifestations = {}; }, picks + "表现形式"},
         {"no scale", [](ComicType& c, PanelRigLite&) { c.scale = {}; }, picks + "篇幅"},
-        {"no theme nor scale", [](ComicType& c, PanelRigLite&) { c.theme = {}; c.scale = {}; }, picks + "题材、篇幅"},
+        {"no theme nor scale",
+         [](ComicType& c, PanelRigLite&) {
+             c.theme = {};
+             c.scale = {};
+         },
+         picks + "题材、篇幅"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,15 +19,14 @@ public:
 
 TEST(FavoriteTextTest, AllOfAListNamesOrTheAllText) {
     const std::vector<MappingTable> themes = {{0, "校园"}, {1, "职场"}, {2, "冒险"}};
-    struct Case { std::vector<int> favorites; int index; std::string text; };
+    struct Case {
+        std::vector<int> favorites;
+        int index;
+        std::string text;
+    };
     const Case cases[] = {
-        {{2, 0}, 1, "冒险 | 校园"},
-        {{0, 0, 0}, 1, "全主题"},  // equal counts alone decide
-        {{0, 1, 2}, 0, "全类型"},
-        {{0, 1}, 0, "校园 | 职场"},
-        {{}, 1, ""},
-        {{1, 9}, 1, "职场"},
-        {{-1, 2}, 0, "冒险"},
+        {{2, 0}, 1, "冒险 | 校园"}, {{0, 0, 0}, 1, "全主题"},  // equal counts alone decide
+        {{0, 1, 2}, 0, "全类型"},   {{0, 1}, 0, "校园 | 职场"}, {{}, 1, ""}, {{1, 9}, 1, "职场"}, {{-1, 2}, 0, "冒险"},
     };
     for (const auto& c : cases) EXPECT_EQ(RenderTerrace::AddFavorite(themes, c.favorites, c.index), c.text);
     EXPECT_EQ(RenderTerrace::AddFavorite(std::vector<MappingTable>{}, {}, 0), "全类型");
@@ -96,7 +95,9 @@ protected:
             if (ch->name() == "星") out.push_back(ch->GetComponent<engine::Image>());
         return out;
     }
-    std::string TextOf(int card, const char* name) { return Card(card)->FindPath(name)->GetComponent<engine::Text>()->text(); }
+    std::string TextOf(int card, const char* name) {
+        return Card(card)->FindPath(name)->GetComponent<engine::Text>()->text();
+    }
     bool Border(int i) { return Card(i)->FindPath("边框")->activeSelf(); }
 
     std::vector<engine::Sprite> savedLogos_;

@@ -13,15 +13,15 @@
 #include "game/production/RenderComicPanellization.h"
 #include "game/rules/E_BookScore.h"
 #include "game/rules/KnowledgePointManager.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
-#include "game/time/TimerManager.h"
 #include "game/time/GameTimers.h"
+#include "game/time/TimerManager.h"
 #include "tests/support/NewGameState.h"
-#include "game/shell/ScreenRandom.h"
 
 // A fresh player (speed 50, stamina 100, at work), purse, comic and small
 // tables, on a manual clock whose timers the test runs itself.

@@ -85,7 +85,10 @@ TEST_F(ProductionPanelTest, OutlineStagesTurnOneTickAfterTheThresholds) {
 }
 
 TEST_F(ProductionPanelTest, OutlineRestsAtTenAndResumesAtTheRecoveryLimit) {
-    struct Case { RoleWorkStatus effort; float limit; };
+    struct Case {
+        RoleWorkStatus effort;
+        float limit;
+    };
     for (const Case c : {Case{RoleWorkStatus::Leisure, 60}, Case{RoleWorkStatus::Assiduous, 40}}) {
         SCOPED_TRACE(static_cast<int>(c.effort));
         Comic().Progress = 0;
@@ -187,7 +190,9 @@ TEST_F(ProductionPanelTest, FirstSerialTickFinishesChapterOne) {
 
 // Speed 1000 writes a whole chapter each tick, so the counters run quickly.
 TEST_F(ProductionPanelTest, ChaptersRollOverAtTheMultiplierAndOffersComeAtTheirChapters) {
-    struct Case { int multiplier; };
+    struct Case {
+        int multiplier;
+    };
     for (const Case c : {Case{20}, Case{15}, Case{12}}) {
         SCOPED_TRACE(c.multiplier);
         rig_->board->posts.clear();

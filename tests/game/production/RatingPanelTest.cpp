@@ -26,7 +26,8 @@ protected:
         for (Stars* row : {&scores->Score1, &scores->Score2, &scores->Score3})
             for (int i = 0; i < 5; ++i) row->emplace_back(&panel.AddChild("Star").AddComponent<engine::Image>());
         scores->OveralRating = &panel.AddChild("Ring").AddComponent<engine::RingChart>();
-        for (int i = 0; i < 3; ++i) scores->ComicMedia.emplace_back(&panel.AddChild("Media").AddComponent<engine::Text>());
+        for (int i = 0; i < 3; ++i)
+            scores->ComicMedia.emplace_back(&panel.AddChild("Media").AddComponent<engine::Text>());
         production = &root_->AddChild("Production");
         chart = &root_->AddChild("Sales");
         chart->SetActive(false);
@@ -56,11 +57,9 @@ TEST_F(RatingPanelTest, StarRowsByValue) {
         engine::Color lit;
     };
     const Case cases[] = {
-        {4.5, {1, 1, 1, 1, 0.5f}, kGreen},
-        {3.5, {1, 1, 1, 0.5f, 0}, kYellow},
-        {3.49, {1, 1, 1, 0.49f, 0}, kRed},
-        {2.5, {1, 1, 0.5f, 0, 0}, kRed},
-        {24, {1, 1, 1, 1, 1}, kGreen},  // more than the row holds: all full, no fraction
+        {4.5, {1, 1, 1, 1, 0.5f}, kGreen}, {3.5, {1, 1, 1, 0.5f, 0}, kYellow}, {3.49, {1, 1, 1, 0.49f, 0}, kRed},
+        {2.5, {1, 1, 0.5f, 0, 0}, kRed},   {24, {1, 1, 1, 1, 1}, kGreen},  // more than the row holds: all full, no
+                                                                           // fraction
         {0, {0, 0, 0, 0, 0}, kRed},
     };
     for (const auto& c : cases) {

@@ -39,7 +39,8 @@ protected:
         summary->score = Label(summaryNode, "Score");
         engine::Node& ebookNode = region.AddChild("EBook");
         ebook = &ebookNode.AddComponent<RenderE_BookSystem>();
-        for (const char* n : {"Viewers", "Subscribers", "Share", "Profit"}) ebook->NumberS.emplace_back(Label(ebookNode, n));
+        for (const char* n : {"Viewers", "Subscribers", "Share", "Profit"})
+            ebook->NumberS.emplace_back(Label(ebookNode, n));
         engine::Node& rewardNode = region.AddChild("Reward");
         reward = &rewardNode.AddComponent<RenderRewardSystem>();
         for (const char* n : {"Money", "Fans", "Knowledge"}) reward->NumberS.emplace_back(Label(rewardNode, n));

@@ -12,7 +12,9 @@
 namespace {
 
 TEST(AbandonFansTest, HalfTheFansGoRoundedHalfToEven) {
-    struct Case { int fans, left; };
+    struct Case {
+        int fans, left;
+    };
     const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {5, 3}, {7, 3}, {100, 50}, {2147483647, 1073741823}};
     for (const auto& c : cases) EXPECT_EQ(AbandonPit::FansAfterAbandon(c.fans), c.left) << c.fans;
 }

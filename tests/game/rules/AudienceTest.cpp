@@ -11,7 +11,10 @@ namespace {
 using AudienceTest = RulesFixture;
 
 TEST_F(AudienceTest, BaseAudienceOfTheWorkedExamples) {
-    struct Case { float score, character; int expected; };
+    struct Case {
+        float score, character;
+        int expected;
+    };
     const Case cases[] = {{80, 3, 43182}, {35, 3, 90}, {100, 5, 250000}, {20, 2, 2168}, {80, 0.8f, 0}};
     AudienceCountingSystem audience;
     for (const auto& c : cases)

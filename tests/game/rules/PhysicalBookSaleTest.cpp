@@ -57,8 +57,8 @@ TEST_F(PhysicalBookSaleTest, ADayGrowsHourByHourAndTheNextDaysScoreIsDrawnAround
     EXPECT_EQ(sale.day(), 1);
     EXPECT_EQ(sale.hour(), 0);
     EXPECT_FLOAT_EQ(Books().scoreDatas[1], 52);
-    EXPECT_EQ(Books().saleDatas[1], sale.hDataSum() + std::accumulate(sale.hourlyParts().begin(),
-                                                                       sale.hourlyParts().end(), 0));
+    EXPECT_EQ(Books().saleDatas[1],
+              sale.hDataSum() + std::accumulate(sale.hourlyParts().begin(), sale.hourlyParts().end(), 0));
     EXPECT_DOUBLE_EQ(sale.shownSales()[1], 0);  // drawn from the day's first hour on
 }
 
@@ -119,8 +119,8 @@ TEST_F(PhysicalBookSaleTest, AnEntryThatCannotBeSoldIsTakenOffTheQueueWithALogLi
     noHouse->agency.isSigningPhysicalBookAgency = false;
     auto unrated = Signed(15, 80);
     unrated->signingPhysicalComicBook.scores.clear();
-    for (const auto& [bad, line] : {std::pair{noHouse, "has no publishing-house contract"},
-                                    std::pair{unrated, "has no rated volume to sell"}}) {
+    for (const auto& [bad, line] :
+         {std::pair{noHouse, "has no publishing-house contract"}, std::pair{unrated, "has no rated volume to sell"}}) {
         SCOPED_TRACE(line);
         sale.StopSale();
         auto comic = Signed(15, 80);

@@ -38,7 +38,11 @@ protected:
 };
 
 TEST_F(PhysicalTest, BonusIsHeldWithin0To100) {
-    struct Case { float start; int add; float expected; };
+    struct Case {
+        float start;
+        int add;
+        float expected;
+    };
     const Case cases[] = {{80, 30, 100}, {100, 5, 100}, {10, -20, 0}, {40, 15, 55}};
     Physical physical(timers_);
     for (const auto& c : cases) {
@@ -65,7 +69,9 @@ TEST_F(PhysicalTest, RecoveryStepStopsAtTheMaximum) {
 }
 
 TEST_F(PhysicalTest, WorkStepNeverGoesBelowTen) {
-    struct Case { float start, expected; };
+    struct Case {
+        float start, expected;
+    };
     const Case cases[] = {{16, 11}, {15, 10}, {14, 10}, {10, 10}, {100, 95}};
     Physical physical(timers_);
     for (const auto& c : cases) {
@@ -77,8 +83,8 @@ TEST_F(PhysicalTest, WorkStepNeverGoesBelowTen) {
 
 TEST_F(PhysicalTest, StaminaChangesNotifyTheirWatchers) {
     int calls = 0;
-    auto handle = Assets::Script::GamerData::Instance()._observable.WatchAs<float>(
-        "Physical", [&](float, float) { ++calls; });
+    auto handle =
+        Assets::Script::GamerData::Instance()._observable.WatchAs<float>("Physical", [&](float, float) { ++calls; });
     Physical physical(timers_);
     SetStamina(50);
     calls = 0;

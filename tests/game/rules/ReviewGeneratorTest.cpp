@@ -14,13 +14,19 @@ protected:
 };
 
 TEST_F(ReviewGeneratorTest, ToneOddsByBand) {
-    struct Case { float score; double u; const char* expected; };
-    const Case cases[] = {
-        {29.9f, 0.69, "差"}, {29.9f, 0.71, "中"}, {29.9f, 0.89, "中"}, {29.9f, 0.91, "好1"},
-        {30, 0.19, "差"},    {30, 0.21, "中"},   {30, 0.79, "中"},    {30, 0.81, "好1"},
-        {70, 0.21, "中"},    // 70 / 100 in single precision lies below 0.7
-        {70.01f, 0.09, "差"}, {70.01f, 0.11, "中"}, {70.01f, 0.31, "好1"},
+    struct Case {
+        float score;
+        double u;
+        const char* expected;
     };
+    const Case
+        cases[] =
+            {
+                {29.9f, 0.69, "差"},  {29.9f, 0.71, "中"},  {29.9f, 0.89, "中"},   {29.9f, 0.91, "好1"},
+                {30, 0.19, "差"},     {30, 0.21, "中"},     {30, 0.79, "中"},      {30, 0.81, "好1"},
+                {70, 0.21, "中"},  // 70 / 100 in single precision lies below 0.7
+                {70.01f, 0.09, "差"}, {70.01f, 0.11, "中"}, {70.01f, 0.31, "好1"},
+            };
     for (const auto& c : cases) {
         engine::ScriptedRng rng{c.u, 0};
         ReviewGenerator generator(rng);

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "game/rules/E_BookScore.h"
 #include "game/state/ComicData.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Data.h"
-#include "game/rules/E_BookScore.h"
 #include "tests/support/NewGameState.h"
 
 // Each test starts from a fresh player, comic, purse and score window.

@@ -10,7 +10,13 @@ namespace {
 using SalesTest = RulesFixture;
 
 TEST_F(SalesTest, PriceAndBaseBuyersAtTheStartOfASale) {
-    struct Case { float score; int fans; float capability; float price; int base; };
+    struct Case {
+        float score;
+        int fans;
+        float capability;
+        float price;
+        int base;
+    };
     const Case cases[] = {{72.5f, 1000, 0.6f, 72.5f, 12}, {80, 5000, 0.9f, 80, 90}, {50, 100, 0.5f, 50, 1}};
     for (const auto& c : cases) {
         SalesSystem sales;

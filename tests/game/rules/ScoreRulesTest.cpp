@@ -26,7 +26,9 @@ TEST_F(ScoreRulesTest, AttributePartIsTheMeanOfTheFirstFourScaledTo50) {
 }
 
 TEST_F(ScoreRulesTest, KnowledgePartBands) {
-    struct Case { int points, chapters, multiplier, expected; };
+    struct Case {
+        int points, chapters, multiplier, expected;
+    };
     const Case cases[] = {
         {300, 10, 20, 10}, {290, 10, 20, 5}, {299, 10, 20, 5}, {100, 10, 20, 2},
         {90, 10, 20, 0},   {300, 0, 20, 0},  {0, 0, 0, 10},
@@ -72,20 +74,20 @@ TEST_F(ScoreRulesTest, WeightedScoreRefusesBadLists) {
 }
 
 TEST_F(ScoreRulesTest, AuditScoreAddsEveryPartAndSetsTheWindow) {
-    SetAttributes(60, 70, 80, 90);                  // 37.5
-    Comic().KnowledgePoints = 300;                  // q = 30 >= 1.5c: 10
+    SetAttributes(60, 70, 80, 90);  // 37.5
+    Comic().KnowledgePoints = 300;  // q = 30 >= 1.5c: 10
     Comic().worldInput = 10;
     Comic().scalePairing.costMultiplier = 20;
     Comic().type = {1, "热血"};
     Comic().theme = {2, "校园"};
     Comic().manifestations = {3, "黑白"};
     Comic().typePairing.themes = {2};
-    Comic().typePairing.themesValues = {0.8};        // 12
-    Comic().typePairing.styleMatchIds = {9};         // absent: 5
+    Comic().typePairing.themesValues = {0.8};  // 12
+    Comic().typePairing.styleMatchIds = {9};   // absent: 5
     Comic().typePairing.styleMatchValues = {1.0};
-    Comic().e_Book.terrace.FavoriteType = {1};       // +5
-    Comic().e_Book.terrace.FavoriteThemes = {7};     // +0
-    engine::ScriptedRng rng{3};                      // luck 3
+    Comic().e_Book.terrace.FavoriteType = {1};    // +5
+    Comic().e_Book.terrace.FavoriteThemes = {7};  // +0
+    engine::ScriptedRng rng{3};                   // luck 3
     E_BookScore score(rng);
     double s = score.ScoreScoringCalculations();
     EXPECT_DOUBLE_EQ(s, 37.5 + 10 + 12 + 5 + 5 + 3);
@@ -96,7 +98,7 @@ TEST_F(ScoreRulesTest, AuditScoreAddsEveryPartAndSetsTheWindow) {
 }
 
 TEST_F(ScoreRulesTest, AuditScoreIsHeldWithin0To100) {
-    SetAttributes(100, 100, 100, 100);  // 50
+    SetAttributes(100, 100, 100, 100);        // 50
     Comic().scalePairing.costMultiplier = 0;  // q = 0 >= 0: 10
     Comic().type = {0, "a"};
     Comic().theme = {0, "b"};
@@ -113,7 +115,9 @@ TEST_F(ScoreRulesTest, AuditScoreIsHeldWithin0To100) {
 }
 
 TEST_F(ScoreRulesTest, ScoreWindowIsMinus20Plus10HeldWithinRange) {
-    struct Case { double score, lo, hi; };
+    struct Case {
+        double score, lo, hi;
+    };
     const Case cases[] = {{12, 0, 22}, {50, 30, 60}, {95, 75, 100}, {19.5, 0, 29.5}, {92, 72, 100}, {100, 80, 100}};
     E_BookScore score;
     for (const auto& c : cases) {
@@ -143,21 +147,21 @@ TEST_F(ScoreRulesTest, DriftStepsByKnowledgePartAndStaysInTheWindow) {
     struct Case {
         int knowledgePart;  // set up through KnowledgePoints / worldInput / multiplier
         float start;
-        double u;           // rise when below the window's upper end / 100
-        double step;        // the scripted step draw
+        double u;     // rise when below the window's upper end / 100
+        double step;  // the scripted step draw
         float expected;
     };
     E_BookScore::minScoreUpperLimit = 30;
     E_BookScore::maxScoreUpperLimit = 60;
     const Case cases[] = {
-        {0, 45, 0.1, 0, 46},     // rise: always 1
-        {0, 45, 0.9, -3, 42},    // fall down to -3
-        {2, 45, 0.9, -3, 43},    // fall at most -2
-        {5, 45, 0.9, -3, 44},    // fall at most -1
-        {10, 45, 0.1, 3, 48},    // rise up to 3
-        {10, 45, 0.9, -3, 45},   // no fall
-        {10, 59.5f, 0.1, 3, 60}, // held at the upper end
-        {0, 30, 0.9, -3, 30},    // held at the lower end
+        {0, 45, 0.1, 0, 46},                        // rise: always 1
+        {0, 45, 0.9, -3, 42},                       // fall down to -3
+        {2, 45, 0.9, -3, 43},                       // fall at most -2
+        {5, 45, 0.9, -3, 44},                       // fall at most -1
+        {10, 45, 0.1, 3, 48},                       // rise up to 3
+        {10, 45, 0.9, -3, 45},                      // no fall
+        {10, 59.5f, 0.1, 3, 60},                    // held at the upper end
+        {0, 30, 0.9, -3, 30},                       // held at the lower end
         {0, 45, static_cast<double>(0.6f), 0, 45},  // u = p is a fall
     };
     for (const auto& c : cases) {

@@ -34,7 +34,11 @@ TEST_F(SettlementTest, EbookProfitIsTheAuthorsPartOfTheSubscribers) {
 }
 
 TEST_F(SettlementTest, FanRewardRoundsHalfToEven) {
-    struct Case { float score; int viewers; int expected; };
+    struct Case {
+        float score;
+        int viewers;
+        int expected;
+    };
     const Case cases[] = {{80, 1000000, 5}, {100, 0, 1}, {50, 0, 0}, {60, 5000, 3}, {0, 0, 0}};
     SettlementRewardSystem settlement;
     for (const auto& c : cases)

@@ -13,12 +13,12 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Text.h"
 #include "game/data/LoadData.h"
 #include "game/save/LoadManger.h"
 #include "game/save/RenderSave.h"
 #include "game/save/SlotNames.h"
 #include "game/save/SlotSnapshot.h"
-#include "engine/ui/Text.h"
 #include "game/state/AvatarData.h"
 #include "game/state/ComicData.h"
 #include "game/state/GamerData.h"
@@ -72,9 +72,7 @@ protected:
     }
 
     static std::string SlotPath(const std::string& name) { return Assets::Script::Save::SlotNames::PathOf(name); }
-    std::filesystem::path SlotFile(const std::string& name) const {
-        return dir_.path() / "data" / SlotPath(name);
-    }
+    std::filesystem::path SlotFile(const std::string& name) const { return dir_.path() / "data" / SlotPath(name); }
     void WriteSlot(const std::string& name, const std::string& text) const {
         dir_.Write("data/" + SlotPath(name), text);
     }
@@ -82,7 +80,8 @@ protected:
     // The running game as a slot object.
     static Json SlotOfState() {
         Json all = Json::object();
-        for (auto& [key, value] : Assets::Script::Save::SlotSnapshot::Capture()->ToValues()) all[key] = std::move(value);
+        for (auto& [key, value] : Assets::Script::Save::SlotSnapshot::Capture()->ToValues())
+            all[key] = std::move(value);
         return all;
     }
 

@@ -80,7 +80,8 @@ TEST_F(SlotFileTest, EveryValueOfACareerComesBackBitForBit) {
     std::mt19937 gen(7);
     for (int i = 0; i < 2000; ++i) {
         float f;
-        do f = std::bit_cast<float>(static_cast<uint32_t>(gen())); while (!(f >= 0 && f <= 100));
+        do f = std::bit_cast<float>(static_cast<uint32_t>(gen()));
+        while (!(f >= 0 && f <= 100));
         comic.signingPhysicalComicBook.scores.push_back(f);
     }
     const std::string before = savetest::StateText();
@@ -134,9 +135,9 @@ TEST_F(SlotFileTest, EachKeyWriterReplacesItsOwnKeyOnly) {
     books.scoreDatas = {2, 2, 2, 2, 2};
     using Writer = SaveManger::Outcome (SaveManger::*)(const std::string&);
     const std::vector<std::pair<Writer, const char*>> writers = {
-        {&SaveManger::SaveGameData, "GamerData"},         {&SaveManger::SaveCurrentComic, "CurrentComic"},
-        {&SaveManger::SaveHistoryComic, "HistoryComic"},  {&SaveManger::SaveWaitingSale, "WaitingSale"},
-        {&SaveManger::SaveSaleDatas, "SaleDatas"},        {&SaveManger::SaveScoreDatas, "SaveScore"}};
+        {&SaveManger::SaveGameData, "GamerData"},        {&SaveManger::SaveCurrentComic, "CurrentComic"},
+        {&SaveManger::SaveHistoryComic, "HistoryComic"}, {&SaveManger::SaveWaitingSale, "WaitingSale"},
+        {&SaveManger::SaveSaleDatas, "SaleDatas"},       {&SaveManger::SaveScoreDatas, "SaveScore"}};
     Json expected = old;
     for (const auto& [writer, key] : writers) {
         SCOPED_TRACE(key);
@@ -181,7 +182,8 @@ TEST_F(SlotFileTest, AnEmptyNameInAFileIsNoComicJustAsNullIs) {
 }
 
 TEST_F(SlotFileTest, SlotsAreListedInNameOrderWithTheirLastSavedTime) {
-    for (const char* name : {"b", "a", "c"}) ASSERT_EQ(SaveManger().SaveData(SlotPath(name)), SaveManger::Outcome::Saved);
+    for (const char* name : {"b", "a", "c"})
+        ASSERT_EQ(SaveManger().SaveData(SlotPath(name)), SaveManger::Outcome::Saved);
     dir_.Write("data/save/data/.hidden.qsv", "{}");
     dir_.Write("data/save/data/notes.txt", "x");
     EXPECT_EQ(SlotList::ReadFile(),

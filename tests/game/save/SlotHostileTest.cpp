@@ -11,15 +11,15 @@
 #include <new>
 
 #include "SaveFixture.h"
-#include "tests/support/Shots.h"
 #include "engine/core/Log.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "game/save/SlotKeys.h"
+#include "game/shell/GameTimer.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
 #include "game/time/ChangesInTimer.h"
-#include "game/shell/GameTimer.h"
+#include "tests/support/Shots.h"
 
 namespace {
 

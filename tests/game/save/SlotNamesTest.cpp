@@ -59,18 +59,22 @@ TEST(SlotNamesTest, EachRefusedKindAsksForAName) {
         {"a\nb", Verdict::Refused},
         {"a\tb", Verdict::Refused},
         {std::string("a\0b", 3), Verdict::Refused},
-        {"a\x7f" "b", Verdict::Refused},
-        {"a\xc2\x85" "b", Verdict::Refused},  // a C1 control character
+        {"a\x7f"
+         "b",
+         Verdict::Refused},
+        {"a\xc2\x85"
+         "b",
+         Verdict::Refused},  // a C1 control character
         {".", Verdict::Refused},
         {"..", Verdict::Refused},
         {".hidden", Verdict::Refused},
         {" abc", Verdict::Refused},
         {"abc ", Verdict::Refused},
         {"abc.", Verdict::Refused},
-        {"\xff\xfe", Verdict::Refused},          // not UTF-8
-        {"a\xe7\x94", Verdict::Refused},         // a character cut short
-        {"\xc0\xaf", Verdict::Refused},          // an overlong "/"
-        {"\xed\xa0\x80", Verdict::Refused},      // a lone surrogate
+        {"\xff\xfe", Verdict::Refused},      // not UTF-8
+        {"a\xe7\x94", Verdict::Refused},     // a character cut short
+        {"\xc0\xaf", Verdict::Refused},      // an overlong "/"
+        {"\xed\xa0\x80", Verdict::Refused},  // a lone surrogate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.name));

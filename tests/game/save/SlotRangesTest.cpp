@@ -31,7 +31,8 @@ Json& Current(Json& s, const char* key) { return s["CurrentComic"][key]; }
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"money", [](Json& s) -> Json& { return s["Money"]; }, SlotRanges::kMoneyCeiling, SlotRanges::kMoneyCeiling * 1.01},
+        {"money", [](Json& s) -> Json& { return s["Money"]; }, SlotRanges::kMoneyCeiling,
+         SlotRanges::kMoneyCeiling * 1.01},
         {"money below 0", [](Json& s) -> Json& { return s["Money"]; }, 0, -1},
         {"money 3.4e38", [](Json& s) -> Json& { return s["Money"]; }, 0, 3.4e38},
         {"knowledge", [](Json& s) -> Json& { return s["Konknowledge"]; }, SlotRanges::kKnowledgeCeiling,
@@ -60,15 +61,15 @@ const std::vector<Case>& Cases() {
         {"the invested points", [](Json& s) -> Json& { return Current(s, "KnowledgePoints"); }, 0, -1},
         {"the score", [](Json& s) -> Json& { return s["CurrentComic"]["e_Book"]["score"]; }, 100, 100.5},
         {"the viewers", [](Json& s) -> Json& { return s["CurrentComic"]["e_Book"]["numberViewers"]; }, kIntMax, -1},
-        {"a volume's rating", [](Json& s) -> Json& { return s["CurrentComic"]["signingPhysicalComicBook"]["scores"][0]; },
-         100, 100.5},
+        {"a volume's rating",
+         [](Json& s) -> Json& { return s["CurrentComic"]["signingPhysicalComicBook"]["scores"][0]; }, 100, 100.5},
         {"a finished comic's chapter", [](Json& s) -> Json& { return s["HistoryComic"][0]["word"]; }, 20, 21},
         {"a queued comic's volume", [](Json& s) -> Json& { return s["WaitingSale"][0]["vol"]; }, 1, -1},
         {"a sale day's sales", [](Json& s) -> Json& { return s["SaleDatas"][4]; }, kIntMax, -1},
         {"a sale day's score", [](Json& s) -> Json& { return s["SaveScore"][1]; }, SlotRanges::kSaleDayScoreCeiling,
          SlotRanges::kSaleDayScoreCeiling + 0.5},
-        {"a sale day's score below", [](Json& s) -> Json& { return s["SaveScore"][1]; },
-         SlotRanges::kSaleDayScoreFloor, SlotRanges::kSaleDayScoreFloor - 0.5},
+        {"a sale day's score below", [](Json& s) -> Json& { return s["SaveScore"][1]; }, SlotRanges::kSaleDayScoreFloor,
+         SlotRanges::kSaleDayScoreFloor - 0.5},
     };
     return cases;
 }
@@ -84,7 +85,8 @@ protected:
         comic.vol = 1;
         comic.signingPhysicalComicBook.scores = {60};
         ComicData::Instance().historyComic = {std::make_shared<ComicType>(comic)};
-        Assets::Script::EntityBooksSystem::EntityBooksData::Instance().waitingSale = {std::make_shared<ComicType>(comic)};
+        Assets::Script::EntityBooksSystem::EntityBooksData::Instance().waitingSale = {
+            std::make_shared<ComicType>(comic)};
         return SlotOfState();
     }
     // A whole number where the game writes one, so only the range is off.
@@ -117,7 +119,8 @@ TEST_F(SlotRangesTest, AChapterPastItsScaleIsRefusedWithTheSlotsNameAndChangesNo
     EXPECT_FALSE(Loader()->LoadSaveData(SlotPath("改过的")));
     EXPECT_EQ(savetest::StateText(), before);
     d_.frame();
-    EXPECT_TRUE(savetest::ToastShown(HubToasts(), Assets::Script::Save::LoadManger::LoadFailedText(SlotPath("改过的"))));
+    EXPECT_TRUE(
+        savetest::ToastShown(HubToasts(), Assets::Script::Save::LoadManger::LoadFailedText(SlotPath("改过的"))));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BarChart.h"
-#include "game/production/Render_Audit_Region.h"
-#include "game/shell/Render_Toggle_stamina.h"
 #include "engine/ui/Image.h"
+#include "game/production/Render_Audit_Region.h"
 #include "game/rules/E_BookScore.h"
+#include "game/shell/Render_Toggle_stamina.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/JsonData.h"
 #include "game/state/PublishingHouseData.h"
@@ -267,7 +267,11 @@ TEST_F(SlotRestoreTest, ASlotThatDoesNotCheckOutChangesNothingAndSaysSo) {
     std::string deep = "{\"Money\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::vector<Refusal> refusals = {
         {"a key missing", [](Json& s) { s.erase("SaveScore"); }},
-        {"a key spelt in another case", [](Json& s) { s["money"] = s["Money"]; s.erase("Money"); }},
+        {"a key spelt in another case",
+         [](Json& s) {
+             s["money"] = s["Money"];
+             s.erase("Money");
+         }},
         {"money as a text", [](Json& s) { s["Money"] = "1000"; }},
         {"an enum by name", [](Json& s) { s["GamerData"]["Sex"] = "Woman"; }},
         {"a record as a list", [](Json& s) { s["CurrentComic"]["e_Book"] = Json::array(); }},
@@ -281,11 +285,12 @@ TEST_F(SlotRestoreTest, ASlotThatDoesNotCheckOutChangesNothingAndSaysSo) {
         {"a clock that does not read", [](Json& s) { s["World_Timer"]["Timer"] = "2024-13-40-8:00"; }},
         {"five sale days as four", [](Json& s) { s["SaleDatas"] = Json::parse("[1,2,3,4]"); }},
         {"a platform outside the table",
-         [](Json& s) { s["CurrentComic"]["e_Book"]["terrace"]["id"] = 99; s["CurrentComic"]["e_Book"]["terrace"]["Name"] = "x"; }},
-        {"a house outside the table",
          [](Json& s) {
-             s["CurrentComic"]["signingPhysicalComicBook"]["publishingHouse"]["id"] = -1;
+             s["CurrentComic"]["e_Book"]["terrace"]["id"] = 99;
+             s["CurrentComic"]["e_Book"]["terrace"]["Name"] = "x";
          }},
+        {"a house outside the table",
+         [](Json& s) { s["CurrentComic"]["signingPhysicalComicBook"]["publishingHouse"]["id"] = -1; }},
         {"a cover outside the index", [](Json& s) { s["CurrentComic"]["cover"] = "../../../etc/passwd"; }},
         {"a portrait not shipped", [](Json& s) { s["GamerData"]["Avatar"] = "Role/Avatar/none"; }},
         {"a deep nesting inside a value", [](Json& s) { s["HistoryComic"] = Nested(200); }},

@@ -81,9 +81,7 @@ protected:
             std::make_shared<ComicType>(comic)};
         return SlotOfState();
     }
-    bool Restore(const std::string& name) {
-        return Loader()->LoadSaveData(SlotPath(name));
-    }
+    bool Restore(const std::string& name) { return Loader()->LoadSaveData(SlotPath(name)); }
 };
 
 TEST_F(SlotRoundTripTest, ARestoreOverAGameDifferentInEveryValueBringsBackEveryValue) {

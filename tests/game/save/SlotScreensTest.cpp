@@ -122,8 +122,9 @@ TEST_F(SlotScreensTest, TheMainMenuLogsEachPathOnceAListing) {
             logged.push_back(entry.text);
             bytes += entry.text.size();
         }
-    EXPECT_EQ(logged, (std::vector<std::string>{"状态存储文件位置：save/data/a.qsv", "状态存储文件位置：save/data/b.qsv",
-                                                "状态存储文件位置：save/data/c.qsv"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"状态存储文件位置：save/data/a.qsv", "状态存储文件位置：save/data/b.qsv",
+                                        "状态存储文件位置：save/data/c.qsv"}));
     // Many slots: the listing's log stays linear in their number.
     for (int i = 0; i < 300; ++i) Save("slot" + std::to_string(1000 + i));
     ASSERT_TRUE(d_.click("CloseLoadButton"));

@@ -331,7 +331,8 @@ TEST_F(AdService, AnAdClosedWithoutVerificationAnswersNotVerifiedOnce) {
     ASSERT_TRUE(ads->PlayDoubleRewardVideoAd());
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_FALSE(heard[0].RewardVerify);
-    EXPECT_EQ(Assets::Script::World::World_Data::Instance().Money->Value(), money) << "the service grants nothing itself";
+    EXPECT_EQ(Assets::Script::World::World_Data::Instance().Money->Value(), money)
+        << "the service grants nothing itself";
     EXPECT_FALSE(ads->RequestPending());
     ads->LoadDoubleRewardSplashAd("金钱", 500, 9001);
     EXPECT_TRUE(ads->AdReady());

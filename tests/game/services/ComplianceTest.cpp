@@ -5,10 +5,10 @@
 
 namespace {
 
-using storetest::RecordingPlazo;
-using storetest::StoreTest;
 using storetest::ComplianceVerification;
 using storetest::LoadGate;
+using storetest::RecordingPlazo;
+using storetest::StoreTest;
 
 // The outcome handler on the first scene, over a store that answers at once.
 class Compliance : public StoreTest {
@@ -37,7 +37,9 @@ TEST_F(Compliance, EachOutcomeCodeDoesWhatItSays) {
         {500, {}, true, nullptr},
         {1000, {"GetCurrentAccount", "CheckCompliance(u1)"}, false, nullptr},
         {9002, {"GetCurrentAccount", "CheckCompliance(u1)"}, false, nullptr},
-        {1001, {"GetCurrentAccount", "Login(public_profile)", "GetCurrentAccount", "CheckCompliance(u1)"}, false,
+        {1001,
+         {"GetCurrentAccount", "Login(public_profile)", "GetCurrentAccount", "CheckCompliance(u1)"},
+         false,
          nullptr},
         {1030, {}, false, "其他可选回调"},
         {1050, {}, false, "其他可选回调"},
@@ -91,20 +93,25 @@ TEST_F(Compliance, AgeRangeAndLocalTimeDecide) {
         int age;
         int hour, minute;
         bool loads;
-        const char* refusal;   // shown on the panel, then the game quits
-        const char* console;   // the standard-output line
+        const char* refusal;  // shown on the panel, then the game quits
+        const char* console;  // the standard-output line
     };
     const char* kWindow = "玩家需要在20:00到21:00之间游玩";
     const char* kInside = "当前时间在20:00到21:00之间。";
     const char* kOutside = "当前时间不在20:00到21:00之间。";
     const std::vector<Case> cases{
-        {8, 20, 0, true, nullptr, kInside},      {8, 20, 30, true, nullptr, kInside},
-        {8, 21, 0, true, nullptr, kInside},      {8, 21, 1, false, kWindow, kOutside},
-        {8, 19, 59, false, kWindow, kOutside},   {16, 20, 30, true, nullptr, kInside},
-        {16, 21, 1, false, kWindow, kOutside},   {16, 19, 59, false, kWindow, kOutside},
+        {8, 20, 0, true, nullptr, kInside},
+        {8, 20, 30, true, nullptr, kInside},
+        {8, 21, 0, true, nullptr, kInside},
+        {8, 21, 1, false, kWindow, kOutside},
+        {8, 19, 59, false, kWindow, kOutside},
+        {16, 20, 30, true, nullptr, kInside},
+        {16, 21, 1, false, kWindow, kOutside},
+        {16, 19, 59, false, kWindow, kOutside},
         {0, 20, 30, false, "玩家年龄未满8周岁，无法进行游戏。", nullptr},
         {0, 9, 0, false, "玩家年龄未满8周岁，无法进行游戏。", nullptr},
-        {-1, 3, 0, true, nullptr, nullptr},      {18, 20, 30, false, nullptr, nullptr},
+        {-1, 3, 0, true, nullptr, nullptr},
+        {18, 20, 30, false, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.age) + " at " + std::to_string(c.hour) + ":" + std::to_string(c.minute));

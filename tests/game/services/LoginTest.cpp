@@ -10,8 +10,8 @@
 
 namespace {
 
-using storetest::StoreTest;
 using storetest::ComplianceVerification;
+using storetest::StoreTest;
 using PlazoLogin = StoreTest;
 using ZentoLogin = StoreTest;
 
@@ -230,9 +230,8 @@ TEST_F(StoreTest, SecretsNeverReachTheLogOrTheScreen) {
     // A settings file that does not read says so without quoting it.
     platform::StoreSettings broken;
     log.Clear();
-    EXPECT_FALSE(platform::StoreSettings::ReadText(R"({"ad": {"mediaKey": 5, "mediaId": ")" +
-                                                       settings.ad.mediaKey + "\"}}",
-                                                   broken));
+    EXPECT_FALSE(platform::StoreSettings::ReadText(
+        R"({"ad": {"mediaKey": 5, "mediaId": ")" + settings.ad.mediaKey + "\"}}", broken));
     EXPECT_TRUE(log.Entries().empty());
 }
 

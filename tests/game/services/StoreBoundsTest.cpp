@@ -12,10 +12,10 @@
 
 namespace {
 
-using storetest::LoadGate;
-using storetest::StoreTest;
 using Assets::Script::User_Permissions::UserLogin;
 using platform::StoreSettings;
+using storetest::LoadGate;
+using storetest::StoreTest;
 
 constexpr int64_t kYearMs = 365LL * 24 * 3600 * 1000;
 
@@ -70,7 +70,8 @@ TEST(StoreSettingsBounds, AnswerTimesAndOutcomesAreReadIntoBounds) {
     // The ad stand-in's times, length and outcome too.
     StoreSettings ad;
     ASSERT_TRUE(StoreSettings::ReadText(
-        SettingsText("{}", "{}", R"({"initMs":)" + max + R"(,"answerMs":)" + year + R"(,"videoSeconds":100000,"video":"x"})"),
+        SettingsText("{}", "{}",
+                     R"({"initMs":)" + max + R"(,"answerMs":)" + year + R"(,"videoSeconds":100000,"video":"x"})"),
         ad));
     EXPECT_EQ(ad.ad.standIn.initMs, StoreSettings::kMaxAnswerMs);
     EXPECT_EQ(ad.ad.standIn.answerMs, StoreSettings::kMaxAnswerMs);
@@ -89,9 +90,8 @@ TEST_F(StoreBounds, BoundedSettingsLogThePlayerIn) {
     for (const std::string& ms : {std::to_string(kYearMs), max}) {
         SCOPED_TRACE(ms);
         StoreSettings s;
-        ASSERT_TRUE(StoreSettings::ReadText(SettingsText(R"({"answerMs":)" + ms + R"(,"login":"??"})",
-                                                         R"({"answerMs":)" + ms + "}"),
-                                            s));
+        ASSERT_TRUE(StoreSettings::ReadText(
+            SettingsText(R"({"answerMs":)" + ms + R"(,"login":"??"})", R"({"answerMs":)" + ms + "}"), s));
         UseStandIns(s.plazo.standIn, s.zento.standIn, s.ad.standIn);
         LoadGate::Reopen();
         AgreeOnFirstScene();

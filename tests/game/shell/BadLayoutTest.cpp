@@ -45,7 +45,8 @@ TEST_F(BadLayout, AHudPanelWithoutItsLabelSaysSoAndTheOthersWork) {
     ASSERT_TRUE(SceneManager::LoadNow("Hub"));
     FrameAt(0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Rendar_Physical: the scene part HealthText is missing."));
-    EXPECT_EQ(Assets::Script::GamerData::Instance()._observable.WatcherCount("Physical"), 0u) << "the broken panel stays idle";
+    EXPECT_EQ(Assets::Script::GamerData::Instance()._observable.WatcherCount("Physical"), 0u)
+        << "the broken panel stays idle";
     world.Money->Value(1500);
     EXPECT_EQ(SceneManager::Find("Money")->GetComponent<engine::Text>()->text(), "1500");
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/GameTimer.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Timer.h"
-#include "game/shell/GameTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/game/time/TimerTestClock.h"
 

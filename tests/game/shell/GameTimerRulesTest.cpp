@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/picture/Sprite.h"
-#include "game/state/ImageData.h"
 #include "game/shell/GameTimer.h"
+#include "game/state/ImageData.h"
 
 using namespace std::chrono_literals;
 

@@ -47,7 +47,7 @@ TEST_F(Hud, StaminaBarColourFillAndPercentByShareOfTheMaximum) {
         const char* text;
     };
     // 20 of 100 is yellow: the float 0.2f lies just above the double 0.2.
-    const Case cases[] = {{100, Color::Green(), "100.0%"}, {70, Color::Yellow(), "70.0%"},
+    const Case cases[] = {{100, Color::Green(), "100.0%"},  {70, Color::Yellow(), "70.0%"},
                           {70.5f, Color::Green(), "70.5%"}, {20, Color::Yellow(), "20.0%"},
                           {19.9f, Color::Red(), "19.9%"},   {0, Color::Red(), "0.0%"}};
     for (const auto& c : cases) {

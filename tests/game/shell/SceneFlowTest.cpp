@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "ShellFixture.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,8 +16,8 @@
 #include "game/shell/MainMenu.h"
 #include "game/shell/MixerVolumeControl.h"
 #include "game/shell/RenderMainInterface.h"
-#include "game/shell/SceneLoader.h"
 #include "game/shell/Render_Debug_Message.h"
+#include "game/shell/SceneLoader.h"
 #include "game/state/AvatarData.h"
 #include "game/state/ComicData.h"
 #include "game/state/ImageData.h"

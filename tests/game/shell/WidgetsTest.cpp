@@ -85,7 +85,9 @@ protected:
         }
         FrameAt(0);
     }
-    Color ImageColor(int i) { return buttons[static_cast<std::size_t>(i)]->node()->GetComponent<engine::Image>()->color; }
+    Color ImageColor(int i) {
+        return buttons[static_cast<std::size_t>(i)]->node()->GetComponent<engine::Image>()->color;
+    }
     ButtonTabGroup* group = nullptr;
     std::vector<engine::Button*> buttons;
     std::vector<engine::Node*> pages;

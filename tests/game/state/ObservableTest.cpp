@@ -110,8 +110,10 @@ TEST(Observable, AnOwnedWatcherFallsSilentWithItsOwnerAndItsErrorEndsOnlyItself)
     auto clock = obs.Ref<std::string>("8:00", "Timer");
     auto owner = std::make_shared<int>(0);
     std::vector<std::string> heard;
-    obs.WatchAs<std::string>("Timer", [&](const std::string&, const std::string& now) { heard.push_back(now); }, owner);
-    obs.Watch("Timer", [](const std::any&, const std::any&) { throw std::runtime_error("broken"); }, owner);
+    obs.WatchAs<std::string>(
+        "Timer", [&](const std::string&, const std::string& now) { heard.push_back(now); }, owner);
+    obs.Watch(
+        "Timer", [](const std::any&, const std::any&) { throw std::runtime_error("broken"); }, owner);
     obs.Watch("Timer", [&](const std::any&, const std::any&) { heard.push_back("later"); });
     clock->Value("9:00");
     EXPECT_EQ(heard, (std::vector<std::string>{"9:00", "later"}));

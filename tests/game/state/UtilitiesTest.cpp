@@ -81,9 +81,8 @@ TEST(DisplacementTools, RotatesTheQueue) {
     struct Case {
         std::vector<std::string> in, out;
     };
-    for (auto c : std::vector<Case>{{{"a", "b", "c", "d"}, {"d", "b", "c"}},
-                                    {{"a", "b", "c"}, {"c", "b"}},
-                                    {{"a", "b"}, {"b"}}}) {
+    for (auto c : std::vector<Case>{
+             {{"a", "b", "c", "d"}, {"d", "b", "c"}}, {{"a", "b", "c"}, {"c", "b"}}, {{"a", "b"}, {"b"}}}) {
         auto result = tools.RemoveFirstAndShift(&c.in);
         EXPECT_EQ(result, c.out);
         EXPECT_EQ(c.in, c.out);  // changed in place

@@ -99,8 +99,7 @@ TEST_F(TimerManagerTest, DuplicateRegistrationKeepsTheFirstUntilUnregistered) {
     clock.Advance(100);
     EXPECT_EQ(who, "11222");
     EXPECT_EQ(log.ConsoleLines(), (Lines{"计时器 Timer 注册成功。", "计时器 Timer 已经存在。", "计时器 Timer 已启动。",
-                                         "计时器 Timer 已移除。", "计时器 Timer 注册成功。",
-                                         "计时器 Timer 已启动。"}));
+                                         "计时器 Timer 已移除。", "计时器 Timer 注册成功。", "计时器 Timer 已启动。"}));
 }
 
 TEST_F(TimerManagerTest, UnknownNamesAreLoggedAndIgnored) {
@@ -141,7 +140,8 @@ TEST_F(TimerManagerTest, NonPositiveIntervalIsRefused) {
 TEST_F(TimerManagerTest, ATimerBoundToAnOwnerFallsSilentOnceTheOwnerIsGone) {
     auto owner = std::make_shared<int>(0);
     int ticks = 0;
-    timers.RegisterTimer("Owned", 100, [&] { ++ticks; }, owner);
+    timers.RegisterTimer(
+        "Owned", 100, [&] { ++ticks; }, owner);
     timers.StartTimer("Owned");
     clock.Advance(250);
     EXPECT_EQ(ticks, 3);
