@@ -58,6 +58,9 @@ inline bool ToastShown(engine::Node* list, const std::string& text) {
 class SaveStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The registry lives for the process: a clock left running by the
+        // test before must not tick under this one.
+        TimerManager::Instance().StopAllTimers();
         engine::AppData::SetRoot(dir_.path() / "data");
         LoadData().Run();
         StartGame();
