@@ -1,4 +1,4 @@
-#include "game/rules/CrerateGamer.h"
+#include "game/shell/CrerateGamer.h"
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/rules/RuleState.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/AvatarData.h"
 
 namespace Assets::Script::Gamer {
@@ -58,7 +59,7 @@ void CrerateGamer::RenderRadar(const std::vector<AttributeType>& attributes) {
 
 void CrerateGamer::ResetAttribute() {
     auto& player = RuleState::Player();
-    player.Attributes = ::Assets::Script::Attribute::AttributeTools::CreateAttribute();
+    player.Attributes = ::Assets::Script::Attribute::AttributeTools::CreateAttribute(game::shell::ScreenRandom::Get());
     RenderRadar(player.Attributes);
 }
 
