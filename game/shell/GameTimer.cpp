@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/shell/ScreenButton.h"
+#include "game/shell/ScreenToast.h"
 #include "game/state/GamerData.h"
 #include "game/state/ImageData.h"
 #include "game/state/RestoreNotice.h"
@@ -18,13 +19,6 @@
 using namespace std::chrono_literals;
 using Assets::Script::CharacterStatus;
 using Assets::Script::RoleWorkStatus;
-
-GameTimer::PlayerNotice& GameTimer::Notice() {
-    static PlayerNotice notice;
-    return notice;
-}
-
-void GameTimer::SetPlayerNotice(PlayerNotice notice) { Notice() = std::move(notice); }
 
 void GameTimer::Awake() {
     gameTimer = &TimerManager::Instance();
@@ -95,7 +89,7 @@ void GameTimer::Tick() {
         if (!toldAtEnd_) {
             toldAtEnd_ = true;
             engine::Log::Warning(std::string("GameTimer: the clock stays at ") + ChangesInTimer::kLastHour + ".");
-            if (Notice()) Notice()(kClockAtEnd);
+            game::shell::ScreenToast::Show(kClockAtEnd);
         }
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,10 +34,6 @@ public:
                                engine::json::Field("images", &GameTimer::images));
     }
 
-    // How the clock tells the player something (the hub's toasts, set by the shell).
-    using PlayerNotice = std::function<void(const std::string&)>;
-    static void SetPlayerNotice(PlayerNotice notice);
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -69,7 +64,6 @@ public:
     static bool TryParseTimeOfDay(const std::string& text, TimeSpan& out);
 
 private:
-    static PlayerNotice& Notice();
     void ShowFace(std::size_t shown, std::size_t hidden);
     void FollowTimers();
 

@@ -5,23 +5,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/GameTimer.h"
 #include "game/shell/SceneParts.h"
 
 namespace Assets::Script::Rendering {
-
-namespace {
-// The clock sits below the shell; what it has to tell the player goes to the toasts.
-[[maybe_unused]] const bool kClockNoticesAsToasts = [] {
-    GameTimer::SetPlayerNotice([](const std::string& text) {
-        if (auto* toasts = engine::SceneManager::FindComponent<RenderMessage>()) toasts->AddMessage(text);
-    });
-    return true;
-}();
-}  // namespace
 
 void RenderMessage::AddMessage(const std::string& message) {
     if (!game::shell::SceneParts::Check("RenderMessage", {{"messageTemplate", static_cast<bool>(messageTemplate)},
