@@ -175,6 +175,13 @@ protected:
         ASSERT_EQ(ClockLabel(), "暂停");
         ASSERT_TRUE(TimerManager::Instance().AllTimersStarted());
     }
+    // Invests the middle option over three chapters on the knowledge panel.
+    void InvestOption2() {
+        driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
+        driver_->frame();
+        ASSERT_TRUE(driver_->click("Option2"));
+        ASSERT_TRUE(driver_->click("ConfirmButton"));
+    }
 
     TempDir dir_;
     std::unique_ptr<engine::testing::Driver> driver_;
@@ -196,10 +203,7 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     ASSERT_NO_FATAL_FAILURE(StartClock());
     ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 120000));
     ASSERT_NO_FATAL_FAILURE(Save("2知识点"));
-    driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-    driver_->frame();
-    ASSERT_TRUE(driver_->click("Option2"));
-    ASSERT_TRUE(driver_->click("ConfirmButton"));
+    ASSERT_NO_FATAL_FAILURE(InvestOption2());
     ASSERT_TRUE(driver_->shown("PlatformPanel"));
     ASSERT_EQ(Knowledge(), 40);
     ASSERT_EQ(Comic().KnowledgePoints, 60);
@@ -264,10 +268,7 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     ASSERT_NO_FATAL_FAILURE(LoadFromMenu("2知识点"));
     ASSERT_TRUE(driver_->shown("KnowledgeInput"));
     EXPECT_EQ(Knowledge(), 100);
-    driver_->find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-    driver_->frame();
-    ASSERT_TRUE(driver_->click("Option2"));
-    ASSERT_TRUE(driver_->click("ConfirmButton"));
+    ASSERT_NO_FATAL_FAILURE(InvestOption2());
     EXPECT_TRUE(driver_->shown("PlatformPanel"));
     EXPECT_EQ(Knowledge(), 40);
 
