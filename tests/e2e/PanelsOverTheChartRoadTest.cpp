@@ -1,0 +1,159 @@
+// The hub's panels share one stretch of the screen. With the sales chart
+// open and a volume selling, the player opens 存档 and 学习 and uses them
+// through the window as a pointer and a keyboard would: what was opened last
+// is drawn on top and takes the presses and the typing.
+// PANEL_SHOTS_DIR=/some/dir writes a picture at each stop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/io/TempDir.h"
+#include "engine/render/InputRouter.h"
+#include "engine/save/AppData.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/Text.h"
+#include "game/production/RenderSystem.h"
+#include "game/state/EntityBooksData.h"
+#include "game/state/JsonData.h"
+#include "game/state/World_Data.h"
+#include "game/time/TimerManager.h"
+#include "tests/e2e/ShellRoad.h"
+#include "tests/support/Shots.h"
+#include "tests/support/SignedVolume.h"
+
+namespace {
+
+using engine::testing::Driver;
+
+float Knowledge() { return Assets::Script::World::World_Data::Instance().knowledge->Value(); }
+
+class PanelsOverTheChartRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppData::SetRoot(dir_.path() / "data");
+        shellroad::IntoTheHub(d_);
+    }
+    void TearDown() override {
+        TimerManager::Instance().StopAllTimers();
+        Assets::Script::EntityBooksSystem::EntityBooksData::Instance().waitingSale.clear();
+        engine::AppData::SetRoot({});
+    }
+
+    void Shot(const char* name) { testsupport::ShotIfAsked(d_, "PANEL_SHOTS_DIR", name); }
+    engine::Node& At(const std::string& path) {
+        engine::Node* n = engine::SceneManager::Root().FindPath(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? *n : engine::SceneManager::Root();
+    }
+    static std::pair<float, float> Middle(const engine::Node& n) {
+        const auto r = n.WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A press and release at the middle of the object, routed as the window
+    // routes the pointer: the topmost shown target takes it.
+    void Press(const std::string& path) { Press(At(path)); }
+    void Press(const engine::Node& target) {
+        const auto [x, y] = Middle(target);
+        router_.PointerDown(engine::SceneManager::World(), x, y);
+        router_.PointerUp(engine::SceneManager::World(), x, y);
+        d_.frame();
+    }
+    // Whether what the pointer meets at the middle of `path` belongs to it.
+    bool OnTop(const std::string& path) {
+        engine::Node& target = At(path);
+        const auto [x, y] = Middle(target);
+        for (engine::Node* n = engine::render::HitTest(engine::SceneManager::World(), x, y); n; n = n->parent())
+            if (n == &target) return true;
+        return false;
+    }
+    bool ToastShown(const std::string& part) {
+        for (const auto& item : At("Canvas/MessageList/Content").children()) {
+            engine::Node* label = item->FindPath("Text");
+            auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+            if (text && label->activeInHierarchy() && text->text().find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // A signed volume on sale, the clock running and the chart opened from the phone.
+    void ChartOpenWithAVolumeSelling() {
+        auto* chart = At("Canvas/SalesArea/SalesChart").GetComponent<RenderSystem>();
+        ASSERT_NE(chart, nullptr);
+        chart->WaitQueue(testsupport::SignedVolume(15, 80));
+        Press("Canvas/ControlBar/ClockButton");
+        ASSERT_TRUE(TimerManager::Instance().AllTimersStarted());
+        OpenTheChart();
+        d_.advance(3000);
+        ASSERT_GT(chart->hour(), 1);
+    }
+    void OpenTheChart() {
+        Press("Canvas/BottomBar/PhoneButton");
+        ASSERT_TRUE(d_.shown("PhoneArea"));
+        Press("Canvas/PhoneArea/MessageApp/Phone/Screen/SalesButton");
+        ASSERT_TRUE(d_.shown("SalesChart"));
+        EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
+    }
+
+    TempDir dir_;
+    Driver d_;
+    engine::render::InputRouter router_;
+};
+
+TEST_F(PanelsOverTheChartRoad, ASlotIsSavedAndABookBoughtWithTheChartOpen) {
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(ChartOpenWithAVolumeSelling());
+
+    // 存档: the panel comes over the chart; a name typed and 新建存档 write the slot.
+    Press("Canvas/BottomBar/SaveButton");
+    ASSERT_TRUE(d_.shown("SavePanel"));
+    const std::string card = "Canvas/SaveArea/SavePanel/Card/";
+    for (const char* part : {"CreateSaveInputField", "CreateSaveButton", "CloseSaveButton", "List"})
+        EXPECT_TRUE(OnTop(card + part)) << part;
+    Press(card + "CreateSaveInputField");
+    router_.TextTyped("图表之上");
+    Press(card + "CreateSaveButton");
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "data/save/data/图表之上.qsv"));
+    Shot("save_over_chart");
+    d_.advance(3100);  // the overlay's while
+    EXPECT_TRUE(d_.shown("SavePanel"));
+    EXPECT_TRUE(d_.shown("SalesChart"));  // it stays open beneath, selling
+    Press(card + "CloseSaveButton");
+    EXPECT_FALSE(d_.shown("SavePanel"));
+    EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
+
+    // 学习: the first book bought through the window; its toast is on screen.
+    Press("Canvas/BottomBar/StudyButton");
+    ASSERT_TRUE(d_.shown("Study"));
+    const std::string study = "Canvas/StudyArea/Study/";
+    EXPECT_TRUE(OnTop(study + "OrdinaryButton"));
+    EXPECT_TRUE(OnTop(study + "ReadPage"));
+    engine::Node* firstBook = nullptr;
+    for (const auto& row : At(study + "ReadPage/List").child(0)->children())
+        if (row->name() == "item" && row->activeInHierarchy()) {
+            firstBook = row.get();
+            break;
+        }
+    ASSERT_NE(firstBook, nullptr);
+    const float knowledge = Knowledge();
+    Press(*firstBook);
+    Press(study + "OrdinaryButton");
+    EXPECT_GE(Knowledge(), knowledge + static_cast<float>(JsonData::Instance().Reads.at(0).min));
+    EXPECT_TRUE(ToastShown("<color=#ffff00>知识点</color>增加了"));
+    Shot("study_over_chart");
+
+    // The chart opened again comes over the study screen.
+    ASSERT_NO_FATAL_FAILURE(OpenTheChart());
+    EXPECT_TRUE(d_.shown("Study"));
+    EXPECT_FALSE(OnTop(study + "OrdinaryButton"));
+    Shot("chart_over_study");
+    // 学习 again brings the covered screen forward; once in front it closes.
+    Press("Canvas/BottomBar/StudyButton");
+    EXPECT_TRUE(d_.shown("Study"));
+    EXPECT_TRUE(OnTop(study + "OrdinaryButton"));
+    Press("Canvas/BottomBar/StudyButton");
+    EXPECT_FALSE(d_.shown("Study"));
+    EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
+}
+
+}  // namespace
