@@ -1,10 +1,12 @@
-// The hub's panels share one stretch of the screen. With the sales chart
-// open and a volume selling, the player opens 存档 and 学习 and uses them
-// through the window as a pointer and a keyboard would: what was opened last
-// is drawn on top and takes the presses and the typing.
-// PANEL_SHOTS_DIR=/some/dir writes a picture at each stop.
+// The hub's panels share one stretch of the screen, used through the window
+// as a pointer and a keyboard would. With the sales chart open and a volume
+// selling, the player opens 存档 and 学习: what was opened last is drawn on
+// top and takes the presses and the typing. During a serial the reader feed
+// reads beside the open production panel.
+// PANEL_SHOTS_DIR=/some/dir writes a picture at each stop (also at 540x960).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,12 +15,14 @@
 #include "engine/save/AppData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/production/RenderSystem.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/JsonData.h"
 #include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
+#include "tests/e2e/RoadSteps.h"
 #include "tests/e2e/ShellRoad.h"
 #include "tests/support/Shots.h"
 #include "tests/support/SignedVolume.h"
@@ -29,7 +33,7 @@ using engine::testing::Driver;
 
 float Knowledge() { return Assets::Script::World::World_Data::Instance().knowledge->Value(); }
 
-class PanelsOverTheChartRoad : public ::testing::Test {
+class HubPanelsRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AppData::SetRoot(dir_.path() / "data");
@@ -41,7 +45,12 @@ protected:
         engine::AppData::SetRoot({});
     }
 
-    void Shot(const char* name) { testsupport::ShotIfAsked(d_, "PANEL_SHOTS_DIR", name); }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PANEL_SHOTS_DIR");
+        if (!dir) return;
+        d_.screenshot(std::string(dir) + "/" + name + ".png");
+        d_.screenshot(std::string(dir) + "/" + name + "_540x960.png", 540, 960);
+    }
     engine::Node& At(const std::string& path) {
         engine::Node* n = engine::SceneManager::Root().FindPath(path);
         EXPECT_NE(n, nullptr) << path;
@@ -61,8 +70,8 @@ protected:
         d_.frame();
     }
     // Whether what the pointer meets at the middle of `path` belongs to it.
-    bool OnTop(const std::string& path) {
-        engine::Node& target = At(path);
+    bool OnTop(const std::string& path) { return OnTop(At(path)); }
+    bool OnTop(const engine::Node& target) {
         const auto [x, y] = Middle(target);
         for (engine::Node* n = engine::render::HitTest(engine::SceneManager::World(), x, y); n; n = n->parent())
             if (n == &target) return true;
@@ -100,7 +109,7 @@ protected:
     engine::render::InputRouter router_;
 };
 
-TEST_F(PanelsOverTheChartRoad, ASlotIsSavedAndABookBoughtWithTheChartOpen) {
+TEST_F(HubPanelsRoad, ASlotIsSavedAndABookBoughtWithTheChartOpen) {
     if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(ChartOpenWithAVolumeSelling());
 
@@ -154,6 +163,51 @@ TEST_F(PanelsOverTheChartRoad, ASlotIsSavedAndABookBoughtWithTheChartOpen) {
     Press("Canvas/BottomBar/StudyButton");
     EXPECT_FALSE(d_.shown("Study"));
     EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
+}
+
+TEST_F(HubPanelsRoad, TheReaderFeedReadsBesideTheOpenProductionPanelDuringTheSerial) {
+    if (HasFatalFailure()) return;
+    Press("Canvas/BottomBar/ProductionButton");
+    ASSERT_NO_FATAL_FAILURE(roadsteps::FillForm(d_, "读者来信"));
+    ASSERT_TRUE(d_.click("StartButton"));
+    Press("Canvas/ControlBar/ClockButton");
+    ASSERT_TRUE(roadsteps::RunUntil(
+        d_, [&] { return d_.shown("KnowledgeInput"); }, 200000, 1000));
+    d_.find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
+    d_.frame();
+    ASSERT_TRUE(d_.click("Option0"));
+    ASSERT_TRUE(d_.click("ConfirmButton"));
+    ASSERT_TRUE(d_.click("平台0"));
+    ASSERT_TRUE(d_.click("SubmitButton"));
+    ASSERT_TRUE(roadsteps::RunUntil(
+        d_, [&] { return d_.shown("Rating"); }, 30000));
+    ASSERT_TRUE(d_.click("ContinueButton"));
+    ASSERT_TRUE(d_.shown("ComicPanel"));
+
+    // A few hours of the serial: the panel stays open, the reviews come in.
+    const std::string list = "Canvas/ReviewsArea/Feed/List/Content";
+    auto shownReviews = [&] {
+        std::vector<engine::Node*> shown;
+        for (const auto& item : At(list).children())
+            if (item->activeInHierarchy()) shown.push_back(item.get());
+        return shown;
+    };
+    ASSERT_TRUE(roadsteps::RunUntil(
+        d_, [&] { return shownReviews().size() >= 4; }, 10000));
+    ASSERT_TRUE(d_.shown("ProductionArea"));
+    ASSERT_TRUE(d_.shown("ComicPanel"));
+    EXPECT_TRUE(OnTop("Canvas/ReviewsArea/Feed"));
+    for (engine::Node* review : shownReviews()) {
+        const auto r = review->WorldRect(), feed = At("Canvas/ReviewsArea/Feed/List").WorldRect();
+        if (r.y < feed.y || r.y + r.height > feed.y + feed.height) continue;  // scrolled out of the list
+        EXPECT_TRUE(OnTop(*review)) << review->siblingIndex();
+    }
+    // ...and the panel's own labels and buttons are not covered by the feed.
+    const std::string panel = "Canvas/ProductionArea/Production/ComicPanel/";
+    for (const char* part : {"Header", "WordBox", "VolBox", "ScoreBox", "ViewersBox", "Conditions/Condition1",
+                             "Buttons/EndButton", "Buttons/PhoneButton"})
+        EXPECT_TRUE(OnTop(panel + part)) << part;
+    Shot("serial_with_feed");
 }
 
 }  // namespace
