@@ -15,7 +15,6 @@
 #include "engine/save/AppData.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/production/RenderSystem.h"
 #include "game/state/EntityBooksData.h"
@@ -173,12 +172,7 @@ TEST_F(HubPanelsRoad, TheReaderFeedReadsBesideTheOpenProductionPanelDuringTheSer
     Press("Canvas/ControlBar/ClockButton");
     ASSERT_TRUE(roadsteps::RunUntil(
         d_, [&] { return d_.shown("KnowledgeInput"); }, 200000, 1000));
-    d_.find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
-    d_.frame();
-    ASSERT_TRUE(d_.click("Option0"));
-    ASSERT_TRUE(d_.click("ConfirmButton"));
-    ASSERT_TRUE(d_.click("平台0"));
-    ASSERT_TRUE(d_.click("SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(roadsteps::InvestAndSubmit(d_, "Option0"));  // no knowledge points yet
     ASSERT_TRUE(roadsteps::RunUntil(
         d_, [&] { return d_.shown("Rating"); }, 30000));
     ASSERT_TRUE(d_.click("ContinueButton"));
