@@ -162,6 +162,18 @@ TEST_F(HubPanelsRoad, ASlotIsSavedAndABookBoughtWithTheChartOpen) {
     Press("Canvas/BottomBar/StudyButton");
     EXPECT_FALSE(d_.shown("Study"));
     EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
+
+    // So with 手机: the phone left open under the study screen comes forward.
+    Press("Canvas/BottomBar/PhoneButton");
+    Press("Canvas/BottomBar/StudyButton");
+    ASSERT_TRUE(d_.shown("PhoneArea"));
+    const std::string phone = "Canvas/PhoneArea/MessageApp/Phone/Screen/SalesButton";
+    EXPECT_FALSE(OnTop(phone));
+    Press("Canvas/BottomBar/PhoneButton");
+    EXPECT_TRUE(d_.shown("PhoneArea"));
+    EXPECT_TRUE(OnTop(phone));
+    Press("Canvas/BottomBar/PhoneButton");
+    EXPECT_FALSE(d_.shown("PhoneArea"));
 }
 
 TEST_F(HubPanelsRoad, TheReaderFeedReadsBesideTheOpenProductionPanelDuringTheSerial) {
