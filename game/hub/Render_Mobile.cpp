@@ -8,6 +8,7 @@
 #include "engine/scene/Instance.h"
 #include "engine/ui/Button.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/RaiseWhenShown.h"
 #include "game/state/World_Timer.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Assets::Script::Rendering::Render_Mobile, "Render_Mobile")
@@ -46,6 +47,11 @@ void Render_Mobile::ShowTime(const std::string& timeOfDay) {
 }
 
 void Render_Mobile::OnOpen() {
+    // Open beneath a panel opened after it, it comes forward instead.
+    if (auto* panel = node() ? node()->GetComponent<RaiseWhenShown>() : nullptr; panel && isOpen && panel->covered()) {
+        panel->Raise();
+        return;
+    }
     isOpen = !isOpen;
     if (node()) node()->SetActive(isOpen);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
+#include "game/shell/RaiseWhenShown.h"
 #include "game/shell/ScreenButton.h"
 
 ENGINE_REGISTER_COMPONENT(ShowHideOnClick)
@@ -17,5 +18,9 @@ void ShowHideOnClick::Start() {
 
 void ShowHideOnClick::Switch() {
     for (const auto& n : hide) engine::NodeQuery::Show(n, false);
-    for (const auto& n : show) engine::NodeQuery::Show(n, true);
+    for (const auto& n : show) {
+        engine::NodeQuery::Show(n, true);
+        // A panel open beneath another comes forward as well.
+        if (engine::Node* shown = n.get()) RaiseWhenShown::Forward(*shown);
+    }
 }

@@ -41,6 +41,8 @@ void PhysicalBookSale::ShowDayArrays(const Books& books) {
         shownSales_[d] = books.saleDatas[d];
         shownScores_[d] = books.scoreDatas[d];
     }
+    // The day on sale shows the hours sold so far, not the whole day's sales.
+    if (entryStarted_) shownSales_[static_cast<std::size_t>(Slot())] = hDataSum_;
 }
 
 PhysicalBookSale::HourOutcome PhysicalBookSale::OneHour(Books& books, const Player& player) {
@@ -79,14 +81,9 @@ bool PhysicalBookSale::InitComicBookData(Books& books, const Player& player, Com
         engine::Log::Error("RenderSystem: \"" + comic.name + "\" has no rated volume to sell.");
         return false;
     }
-    const long long index = static_cast<long long>(comic.vol) - 2;
-    if (index >= 0 && index < static_cast<long long>(terms.scores.size())) {
-        rating_ = terms.scores[static_cast<std::size_t>(index)];
-    } else {
-        // The serial has moved on since the volume was rated; it is the latest rating.
-        rating_ = terms.scores.back();
-    }
-    soldVol_ = comic.vol;
+    const std::size_t index = VolumeOnSale(books, comic);
+    rating_ = terms.scores[index];
+    soldVol_ = static_cast<int>(index) + 2;
     terms.bookPrice = salesSystem.GeneratePrice(rating_);
     salesSystem._basicBuyNumers = salesSystem.GenerateBasisBuyNumer(rating_, player.Fans, terms.bookPrice,
                                                                     terms.publishingHouse.issuanceCapability);
@@ -103,7 +100,19 @@ bool PhysicalBookSale::InitComicBookData(Books& books, const Player& player, Com
     return true;
 }
 
+std::size_t PhysicalBookSale::VolumeOnSale(const Books& books, const ComicType& comic) {
+    // Every volume from the contract on was rated and queued as it ended, so
+    // the comic's entries still queued stand for its latest volumes; the
+    // earliest of them sells now, whatever volume the serial has reached.
+    const auto queued = std::count_if(books.waitingSale.begin(), books.waitingSale.end(),
+                                      [&comic](const auto& entry) { return entry.get() == &comic; });
+    const long long index = static_cast<long long>(comic.vol) - 1 - std::max<long long>(queued, 1);
+    const long long last = static_cast<long long>(comic.signingPhysicalComicBook.scores.size()) - 1;
+    return static_cast<std::size_t>(std::clamp(index, 0LL, last));
+}
+
 void PhysicalBookSale::CreateComicBookData(Books& books) {
+    hDataSum_ = 0;
     const auto slot = static_cast<std::size_t>(Slot());
     if (slot == 0) {
         // A sale longer than the chart starts a fresh row of five days.
@@ -114,7 +123,6 @@ void PhysicalBookSale::CreateComicBookData(Books& books) {
     books.scoreDatas[slot] = physicalBookScore.ScoreAround(rating_);
     books.saleDatas[slot] = salesSystem.GeneratedData(books.scoreDatas[slot]);
     to24HourData = portionsTools.DistributeValue(books.saleDatas[slot], kHours);
-    hDataSum_ = 0;
 }
 
 void PhysicalBookSale::DrawHour(const Books& books) {

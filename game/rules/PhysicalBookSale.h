@@ -56,7 +56,8 @@ public:
     HourOutcome OneHour(Books& books, const Player& player);
     // Forgets the entry on sale, its day and hour (a restore brings another queue).
     void StopSale();
-    // The chart shows the five days as the day arrays hold them.
+    // The chart shows the five days as the day arrays hold them, the day on
+    // sale as far as it has sold.
     void ShowDayArrays(const Books& books);
 
     bool entryStarted() const { return entryStarted_; }
@@ -71,6 +72,8 @@ public:
 private:
     // False when the first entry cannot be sold (dropped, logged).
     bool InitComicBookData(Books& books, const Player& player, ComicType& comic);
+    // Index in the comic's ratings of the volume its first queued entry sells.
+    static std::size_t VolumeOnSale(const Books& books, const ComicType& comic);
     void CreateComicBookData(Books& books);
     void DrawHour(const Books& books);
     void FinishEntry(Books& books);

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/shell/RaiseWhenShown.h"
 
 namespace game::shell {
 
@@ -54,9 +55,16 @@ bool Call(const std::string& argument) {
 
 bool RegisterSceneButtons() {
     static const bool done = [] {
-        AddNodeAction("Node.Show", [](engine::Node& n) { n.SetActive(true); });
+        // A hub panel shown or toggled comes forward when another covers it.
+        AddNodeAction("Node.Show", [](engine::Node& n) {
+            n.SetActive(true);
+            RaiseWhenShown::Forward(n);
+        });
         AddNodeAction("Node.Hide", [](engine::Node& n) { n.SetActive(false); });
-        AddNodeAction("Node.Toggle", [](engine::Node& n) { n.SetActive(!n.activeSelf()); });
+        AddNodeAction("Node.Toggle", [](engine::Node& n) {
+            if (auto* panel = n.GetComponent<RaiseWhenShown>()) panel->Toggle();
+            else n.SetActive(!n.activeSelf());
+        });
         engine::ButtonMethods::Register("Scene.Call",
                                         [](engine::Node&, const std::string& argument) { return Call(argument); });
         return true;

@@ -494,7 +494,7 @@ TEST_F(HubActivitiesRoad, TheReaderFeedFollowsAPublishedComic) {
     EXPECT_EQ(feed->queue().back().get()->siblingIndex(), static_cast<int>(list->childCount()) - 1)
         << "the newest at the bottom";
     for (const auto& text : reviews) EXPECT_FALSE(text.empty());
-    // The feed lives on the home view, under the production panel.
+    // The feed reads below the open production panel and on the home view.
     Shot(d, "hub_feed_behind_production");
     if (d.shown("ProductionArea")) {
         ASSERT_TRUE(d.click("ProductionButton"));

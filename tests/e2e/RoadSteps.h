@@ -40,12 +40,12 @@ inline void FillForm(engine::testing::Driver& d, const std::string& name) {
     ASSERT_TRUE(d.type("NameInput", name));
 }
 
-// At the knowledge panel: three chapters of the second option, then the
-// first platform, submitted.
-inline void InvestAndSubmit(engine::testing::Driver& d) {
+// At the knowledge panel: three chapters of that option (the second
+// investment unless told), then the first platform, submitted.
+inline void InvestAndSubmit(engine::testing::Driver& d, const char* option = "Option2") {
     d.find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
     d.frame();
-    ASSERT_TRUE(d.click("Option2"));
+    ASSERT_TRUE(d.click(option));
     ASSERT_TRUE(d.click("ConfirmButton"));
     ASSERT_TRUE(d.shown("PlatformPanel"));
     ASSERT_TRUE(d.click("平台0"));

@@ -73,6 +73,32 @@ TEST_F(SalesChartTest, ADayIsDrawnHourByHourAndReachesTheDaysSales) {
     EXPECT_GT(Books().saleDatas[1], 0);
 }
 
+TEST_F(SalesChartTest, ReopenedMidDayTheDaysBarShowsOnlyTheHoursSoldSoFar) {
+    Player().Fans = 1'000'000;         // thousands a day: every hour sells some
+    chart->WaitQueue(Signed(15, 80));  // three sale days
+    chartNode->SetActive(true);
+    Hour();
+    // Closed for some hours of a running clock, then opened; then closed and
+    // opened again with the clock paused.
+    for (const int closedHours : {4, 12, 6, 3, 20}) {
+        chartNode->SetActive(false);
+        Hour(closedHours);
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            SCOPED_TRACE(std::to_string(chart->day()) + "/" + std::to_string(chart->hour()));
+            chartNode->SetActive(false);
+            chartNode->SetActive(true);
+            const auto day = static_cast<std::size_t>(chart->day());
+            const auto& parts = chart->hourlyParts();
+            const int soFar = std::accumulate(parts.begin(), parts.begin() + chart->hour(), 0);
+            EXPECT_DOUBLE_EQ(bars->Value(0, static_cast<int>(day)), soFar);
+            EXPECT_LT(soFar, Books().saleDatas[day]);
+            if (day > 0) {
+                EXPECT_DOUBLE_EQ(bars->Value(0, static_cast<int>(day) - 1), Books().saleDatas[day - 1]);
+            }
+        }
+    }
+}
+
 TEST_F(SalesChartTest, EachEntrySellsForItsDaysAndIsPaidOnce) {
     struct Case {
         int costMultiplier;
@@ -205,7 +231,7 @@ TEST_F(SalesChartTest, AFirstPayoutsMessageShowsWhileTheNextVolumeSells) {
     Hour(24);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_TRUE(tooltip->node()->activeInHierarchy());
-    EXPECT_EQ(tooltip->text(), "主人，漫画第3卷销售结束了，开始结算你的资金了");
+    EXPECT_EQ(tooltip->text(), "主人，漫画第2卷销售结束了，开始结算你的资金了");
     Run(5100);
     EXPECT_FALSE(tooltip->node()->activeInHierarchy());
     chart->Update();
@@ -213,6 +239,7 @@ TEST_F(SalesChartTest, AFirstPayoutsMessageShowsWhileTheNextVolumeSells) {
     Hour(24);
     EXPECT_TRUE(Queue().empty());
     EXPECT_TRUE(tooltip->node()->activeInHierarchy());
+    EXPECT_EQ(tooltip->text(), "主人，漫画第3卷销售结束了，开始结算你的资金了");
     Run(5100);
     chart->Update();
     EXPECT_FALSE(chartNode->activeSelf());

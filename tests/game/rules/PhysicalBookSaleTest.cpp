@@ -100,6 +100,44 @@ TEST_F(PhysicalBookSaleTest, AVolumeSellsForItsDaysThenItsShareIsPaidOnceWithThe
     }
 }
 
+// The serial moves on while its volumes sell: each sale is named after the
+// volume it sells and priced from that volume's rating, and the comic's book
+// sales add up every volume's.
+TEST_F(PhysicalBookSaleTest, EachVolumeSoldIsNamedAndCountedAsItselfWhileTheSerialMovesOn) {
+    auto comic = Signed(4, 80);  // one sale day a volume; volume 2 rated 80
+    auto& terms = comic->signingPhysicalComicBook;
+    PhysicalBookSale::WaitQueue(Books(), comic);
+    Hours(10);
+    // Volumes 3 and 4 end and are queued while volume 2 still sells.
+    for (const float rating : {60.0f, 70.0f}) {
+        comic->vol += 1;
+        terms.scores.push_back(rating);
+        PhysicalBookSale::WaitQueue(Books(), comic);
+    }
+    Hours(13);
+    struct Sold {
+        float rating;
+        int day;
+    };
+    std::vector<Sold> sold{{Books().scoreDatas[0], Books().saleDatas[0]}};
+    Hours(1);
+    for (int entry = 0; entry < 2; ++entry) {
+        Hours(23);
+        sold.push_back({Books().scoreDatas[0], Books().saleDatas[0]});
+        Hours(1);
+    }
+    EXPECT_TRUE(Books().waitingSale.empty());
+    EXPECT_EQ(messages, (std::vector<std::string>{"主人，漫画第2卷销售结束了，开始结算你的资金了",
+                                                  "主人，漫画第3卷销售结束了，开始结算你的资金了",
+                                                  "主人，漫画第4卷销售结束了，开始结算你的资金了"}));
+    ASSERT_EQ(sold.size(), 3u);
+    EXPECT_FLOAT_EQ(sold[0].rating, 80);
+    EXPECT_FLOAT_EQ(sold[1].rating, 60);
+    EXPECT_FLOAT_EQ(sold[2].rating, 70);
+    EXPECT_FLOAT_EQ(terms.bookSalesValue, static_cast<float>(sold[0].day + sold[1].day + sold[2].day));
+    EXPECT_FLOAT_EQ(terms.bookPrice, 70);  // priced by the volume sold last
+}
+
 TEST_F(PhysicalBookSaleTest, ASaleLongerThanTheChartStartsAFreshRowOfFiveDays) {
     PhysicalBookSale::WaitQueue(Books(), Signed(40, 80));  // eight days
     Hours(24 * 5 - 1);
