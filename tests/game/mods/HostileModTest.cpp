@@ -277,8 +277,9 @@ TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
     ASSERT_NE(clip, nullptr);
     for (std::size_t i = before; i < Library().size(); ++i) EXPECT_EQ(Library()[i].audioClip, clip) << i;
     EXPECT_EQ(Count(log, "Music loaded: "), ModLoad::kMaxSongNames) << "every name answers";
-    // Applied again: the same file, still unchanged, is not decoded again.
-    SubscribeAllAndApply();
+    // Applied again (the switch stays on): the same file, still unchanged, is not decoded again.
+    modtest::Apply(d);
+    ASSERT_EQ(Library().size(), before + 2 * ModLoad::kMaxSongNames);
     EXPECT_EQ(Library().back().audioClip, clip);
     // 512 decodes of the song would take some 400 MB.
     if (peak.measurable()) {
@@ -303,6 +304,39 @@ TEST_F(HostileMods, AKindListedManyTimesAddsNoMoreSongsThanTheCount) {
     SubscribeAllAndApply();
     EXPECT_EQ(Library().size(), before + ModLoad::kMaxSongNames);
     EXPECT_EQ(Count(log, "Song library loaded for mod: 多"), ModLoad::kMaxKinds) << "each kind answers";
+}
+
+// One press of apply decodes at most an hour of sound: four songs of sixteen
+// minutes are one too many, and one of them joins silent. The next press has
+// an hour of its own: the songs decoded before cost it nothing, the one
+// refused decodes now.
+TEST_F(HostileMods, OnePressOfApplyDecodesAtMostAnHourOfSound) {
+    const auto minute = testsupport::SoxMp3(60);
+    ASSERT_FALSE(minute.empty()) << "sox could not make an MP3";
+    const auto song = testsupport::Repeated(minute, 16);
+    std::string names;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "曲" + std::to_string(i);
+        testsupport::WriteSong(data.mods() / "时" / (name + ".mp3"), song);
+        names += std::string(i ? "," : "") + "\"" + name + "\"";
+    }
+    data.Write("时.mod", R"({"name": "时", "type": ["MusicPacks"], "crookedNames": [)" + names + "]}");
+    ASSERT_EQ(Read()->childCount(), 1u);
+    const std::size_t before = Library().size();
+    const auto silent = [&](std::size_t from) {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < Library().size(); ++i) n += Library()[i].audioClip == nullptr;
+        return n;
+    };
+    SubscribeAllAndApply();
+    ASSERT_EQ(Library().size(), before + 4);
+    EXPECT_EQ(silent(before), 1u);
+    EXPECT_EQ(Count(log, "MB one load may decode"), 1u);
+    modtest::Apply(d);  // still subscribed
+    ASSERT_EQ(Library().size(), before + 8);
+    EXPECT_EQ(silent(before + 4), 0u);
+    EXPECT_EQ(Count(log, "MB one load may decode"), 1u);
+    MusicData::Instance().songLibrary.resize(before);  // some 700 MB of samples
 }
 
 TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {
