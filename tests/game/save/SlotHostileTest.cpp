@@ -205,6 +205,7 @@ TEST_F(SlotHostileTest, ASaveAtTheSizeLimitIsWrittenAndOneByteMoreIsRefused) {
         if (refused) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "past the limit of 33554432 bytes"));
             EXPECT_EQ(ReadSlot("大档"), old) << "the old slot is kept whole";
+            Shot("save_past_the_size_limit");
         } else {
             EXPECT_EQ(fs::file_size(SlotFile("大档")), limit);
         }
