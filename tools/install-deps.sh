@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fontconfig fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-pil sox libsox-fmt-all time
+  clang-format
   locales
   "$@"
 )

@@ -21,6 +21,7 @@
 #include "engine/save/AppData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -106,15 +107,6 @@ struct LogoDecode {
     bool done = false;  // main thread only
     LogoResult result;
 };
-
-// The row's first switch, depth-first from the row itself.
-Utility::SlideSwitch* FirstSlideSwitch(engine::Node& node) {
-    if (auto* s = node.GetComponent<Utility::SlideSwitch>()) return s;
-    for (const auto& child : node.children())
-        if (!child->destroyed())
-            if (auto* s = FirstSlideSwitch(*child)) return s;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -288,7 +280,9 @@ void ModResourceManager::RenderModList() {
         engine::Node* logoNode = row->Find("ModLogo图片");
         if (auto* logo = logoNode ? logoNode->GetComponent<engine::Image>() : nullptr) logo->SetSprite(entry->logo);
         else engine::Log::Error("ModResourceManager: the row has no image ModLogo图片.");
-        Utility::SlideSwitch* slide = FirstSlideSwitch(*row);
+        // The row's first switch, hidden or not.
+        const auto switches = engine::NodeQuery::InOrder<Utility::SlideSwitch>(*row, engine::FindMode::IncludeHidden);
+        Utility::SlideSwitch* slide = switches.empty() ? nullptr : switches.front();
         if (!slide) {
             engine::Log::Error("ModResourceManager: the row has no slide switch.");
             continue;

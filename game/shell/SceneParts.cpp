@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "game/shell/ScreenText.h"
 
 namespace game::shell {
 
@@ -20,13 +21,6 @@ bool SceneParts::Check(const char* screen, std::initializer_list<Part> parts) {
     return all;
 }
 
-engine::Text* SceneParts::FindText(engine::Node& node) {
-    if (auto* t = node.GetComponent<engine::Text>()) return t;
-    for (const auto& child : node.children()) {
-        if (!child->activeSelf()) continue;
-        if (auto* t = FindText(*child)) return t;
-    }
-    return nullptr;
-}
+engine::Text* SceneParts::FindText(engine::Node& node) { return ScreenText::First(&node, engine::FindMode::Shown); }
 
 }  // namespace game::shell

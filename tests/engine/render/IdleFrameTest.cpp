@@ -18,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RadarChart.h"
 #include "engine/ui/RingChart.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/WidgetTypes.h"
@@ -168,14 +169,20 @@ TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNon
     RadarChart& radar = radarNode.AddComponent<RadarChart>();
     radar.SetIndicators({{"画工", 100}, {"剧情", 100}, {"人设", 100}});
     radar.SetValue(0, 50);
+    Node& fieldNode = root.AddChild("Field");
+    fieldNode.SetRect(At(100, 1000, 500, 80));
+    fieldNode.AddComponent<InputField>().SetText("漫画");
+    Node& sliderNode = root.AddChild("Slider");
+    sliderNode.SetRect(At(600, 1000, 400, 40));
+    sliderNode.AddComponent<Slider>().SetValue(0.3f);
     Play(500);
 
     const Sprite other = SolidSprite(4, 4, 0xff8030ff);
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> set;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"text of the same byte length", [&] { clock.SetText("9:00"); }},
         {"text colour",
          [&] {
@@ -204,6 +211,20 @@ TEST_F(IdleFrames, EachDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainNon
         {"node shown", [&] { hidden_->SetActive(true); }},
         {"node hidden", [&] { hidden_->SetActive(false); }},
     };
+    // Each kind that draws into its rect, moved alone and then resized alone.
+    const std::pair<const char*, Node*> placed[] = {
+        {"label", label_},           {"filled bar", &barNode},    {"ring chart", &ringNode}, {"bar chart", &barsNode},
+        {"radar chart", &radarNode}, {"input field", &fieldNode}, {"slider", &sliderNode}};
+    for (const auto& [kind, node] : placed) {
+        RectSpec moved = node->rect();
+        moved.offsetMin.x += 20;
+        moved.offsetMax.x += 20;
+        RectSpec resized = moved;
+        resized.offsetMax.x += 20;
+        resized.offsetMax.y += 20;
+        cases.push_back({std::string(kind) + " moved", [node, moved] { node->SetRect(moved); }});
+        cases.push_back({std::string(kind) + " resized", [node, resized] { node->SetRect(resized); }});
+    }
     for (const auto& c : cases) {
         int64_t before = presents();
         MainThread::Post(c.set);

@@ -115,6 +115,8 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
         const char* notice;  // the text shown over the list, or null
         std::vector<std::string> logged;
         std::vector<std::string> notLogged;
+        std::size_t withoutLogo = 0;  // rows past the reading's budget, when rows have logos
+        std::uint64_t peakMB = 64;    // decodes in flight never pass the reading's budget
     };
     const Case cases[] = {
         {"300 mods sharing one 2048x2048 logo",
@@ -130,6 +132,24 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
          nullptr,
          {"The mod folder holds 300 descriptions; only the first 256 are read."},
          {"Failed to load image"}},
+        {"17 mods with logos of their own, 2048x2048 each",
+         [](const modtest::DataFolder& f) {
+             // 16 MB each decoded: sixteen fill the reading's 256 MB.
+             WritePngOf(f.mods() / "l0" / "logo.png", 2048);
+             for (int i = 0; i < 17; ++i) {
+                 const std::string name = "l" + std::to_string(i);
+                 if (i > 0) fs::copy(f.mods() / "l0", f.mods() / name);
+                 f.Write(name + ".mod", R"({"name": ")" + name + R"(", "logoPath": ")" + name + R"(/logo.png"})");
+             }
+         },
+         17,
+         ModResourceManager::kLogoShownSide,
+         false,
+         nullptr,
+         {"Failed to load image: one reading decodes at most 256 MB of logos"},
+         {},
+         1,
+         300},
         {"a logo of thousands of progressive scans",
          [](const modtest::DataFolder& f) {
              f.Write("p/slow.jpg", ManyScanJpeg(20000));
@@ -185,6 +205,7 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
         engine::Node* rows = screen.find("ModScreen")->Find("Content");
         ASSERT_EQ(rows->childCount(), c.rows);
         std::set<const void*> pictures;
+        std::size_t withoutLogo = 0;
         for (std::size_t i = 0; i < rows->childCount(); ++i) {
             engine::Sprite logo = RowLogo(*rows->child(i));
             EXPECT_TRUE(rows->child(i)->activeInHierarchy());
@@ -192,10 +213,14 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
                 EXPECT_FALSE(logo) << i;
                 continue;
             }
-            ASSERT_TRUE(logo) << i;
+            if (!logo) {
+                ++withoutLogo;
+                continue;
+            }
             EXPECT_LE(std::max(logo->width, logo->height), c.logoSide);
             pictures.insert(logo.get());
         }
+        EXPECT_EQ(withoutLogo, c.withoutLogo);
         if (c.oneSharedLogo) {
             EXPECT_EQ(pictures.size(), 1u);
         }
@@ -207,7 +232,7 @@ TEST(HostileModList, EachHostileFolderIsReadWithinBoundsAndTheListStillDraws) {
         for (const auto& line : c.notLogged) EXPECT_FALSE(caseLog.Contains(line)) << line;
         // 256 logos decoded apart at 2048x2048 would take 4 GB; one, 16 MB.
         if (peak.measurable()) {
-            EXPECT_LT(peak.bytes(), 64 * kMB);
+            EXPECT_LT(peak.bytes(), c.peakMB * kMB);
         }
         testsupport::ShotIfAsked(screen, "SHELL_SHOTS_DIR", "HostileModList" + std::to_string(++shot));
     }
@@ -252,13 +277,66 @@ TEST_F(HostileMods, OneSongNamedThousandsOfTimesDecodesOnceWithinTheCount) {
     ASSERT_NE(clip, nullptr);
     for (std::size_t i = before; i < Library().size(); ++i) EXPECT_EQ(Library()[i].audioClip, clip) << i;
     EXPECT_EQ(Count(log, "Music loaded: "), ModLoad::kMaxSongNames) << "every name answers";
-    // Applied again: the same file, still unchanged, is not decoded again.
-    SubscribeAllAndApply();
+    // Applied again (the switch stays on): the same file, still unchanged, is not decoded again.
+    modtest::Apply(d);
+    ASSERT_EQ(Library().size(), before + 2 * ModLoad::kMaxSongNames);
     EXPECT_EQ(Library().back().audioClip, clip);
     // 512 decodes of the song would take some 400 MB.
     if (peak.measurable()) {
         EXPECT_LT(peak.bytes(), 48 * kMB);
     }
+}
+
+// Each music-pack kind appends the songs once more, so the count of one
+// reading holds the names times the kinds: ten kinds of 512 names add 512.
+TEST_F(HostileMods, AKindListedManyTimesAddsNoMoreSongsThanTheCount) {
+    fs::create_directories(data.mods() / "多");
+    fs::copy_file(modtest::ExampleMods() / modtest::kExample / "晨光.mp3", data.mods() / "多" / "晨光.mp3");
+    std::string kinds, names;
+    for (int i = 0; i < 10; ++i) kinds += std::string(i ? "," : "") + "\"MusicPacks\"";
+    for (std::size_t i = 0; i < ModLoad::kMaxSongNames; ++i) names += std::string(i ? "," : "") + "\"晨光\"";
+    data.Write("多.mod", R"({"name": "多", "type": [)" + kinds + R"(], "crookedNames": [)" + names + "]}");
+    ASSERT_EQ(Read()->childCount(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "lists 10 kinds; only the first 8 are kept."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "names 4096 songs; one reading takes 512 in all, so only 512 are kept."));
+    const std::size_t before = Library().size();
+    SubscribeAllAndApply();
+    EXPECT_EQ(Library().size(), before + ModLoad::kMaxSongNames);
+    EXPECT_EQ(Count(log, "Song library loaded for mod: 多"), ModLoad::kMaxKinds) << "each kind answers";
+}
+
+// One press of apply decodes at most an hour of sound: four songs of sixteen
+// minutes are one too many, and one of them joins silent. The next press has
+// an hour of its own: the songs decoded before cost it nothing, the one
+// refused decodes now.
+TEST_F(HostileMods, OnePressOfApplyDecodesAtMostAnHourOfSound) {
+    const auto minute = testsupport::SoxMp3(60);
+    ASSERT_FALSE(minute.empty()) << "sox could not make an MP3";
+    const auto song = testsupport::Repeated(minute, 16);
+    std::string names;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "曲" + std::to_string(i);
+        testsupport::WriteSong(data.mods() / "时" / (name + ".mp3"), song);
+        names += std::string(i ? "," : "") + "\"" + name + "\"";
+    }
+    data.Write("时.mod", R"({"name": "时", "type": ["MusicPacks"], "crookedNames": [)" + names + "]}");
+    ASSERT_EQ(Read()->childCount(), 1u);
+    const std::size_t before = Library().size();
+    const auto silent = [&](std::size_t from) {
+        std::size_t n = 0;
+        for (std::size_t i = from; i < Library().size(); ++i) n += Library()[i].audioClip == nullptr;
+        return n;
+    };
+    SubscribeAllAndApply();
+    ASSERT_EQ(Library().size(), before + 4);
+    EXPECT_EQ(silent(before), 1u);
+    EXPECT_EQ(Count(log, "MB one load may decode"), 1u);
+    modtest::Apply(d);  // still subscribed
+    ASSERT_EQ(Library().size(), before + 8);
+    EXPECT_EQ(silent(before + 4), 0u);
+    EXPECT_EQ(Count(log, "MB one load may decode"), 1u);
+    MusicData::Instance().songLibrary.resize(before);  // some 700 MB of samples
 }
 
 TEST(HostileShippedSong, ALongShippedMp3IsLeftOutAtStart) {

@@ -57,9 +57,12 @@ TEST_F(RatingPanelTest, StarRowsByValue) {
         engine::Color lit;
     };
     const Case cases[] = {
-        {4.5, {1, 1, 1, 1, 0.5f}, kGreen}, {3.5, {1, 1, 1, 0.5f, 0}, kYellow}, {3.49, {1, 1, 1, 0.49f, 0}, kRed},
-        {2.5, {1, 1, 0.5f, 0, 0}, kRed},   {24, {1, 1, 1, 1, 1}, kGreen},  // more than the row holds: all full, no
-                                                                           // fraction
+        {4.5, {1, 1, 1, 1, 0.5f}, kGreen},
+        {3.5, {1, 1, 1, 0.5f, 0}, kYellow},
+        {3.49, {1, 1, 1, 0.49f, 0}, kRed},
+        {2.5, {1, 1, 0.5f, 0, 0}, kRed},
+        // More than the row holds: all full, no fraction.
+        {24, {1, 1, 1, 1, 1}, kGreen},
         {0, {0, 0, 0, 0, 0}, kRed},
     };
     for (const auto& c : cases) {

@@ -138,6 +138,25 @@ TEST_F(PhysicalBookSaleTest, EachVolumeSoldIsNamedAndCountedAsItselfWhileTheSeri
     EXPECT_FLOAT_EQ(terms.bookPrice, 70);  // priced by the volume sold last
 }
 
+// One sale day, figured by hand: rating 80, 1000 fans, house 0.5 / 0.1..0.3.
+//   price     = 80 / 100 * 100                          = 80
+//   base      = (80 / 100) * (1000 * 0.02) / (80 / 100) * 0.5 = 10
+//   day 0     = 80 / 100 * 10 + 10                      = 18
+//   share     = 0.1 + 0.2 * (16 + 3.6 + 0.06 + 0.02 + 0.1) = 4.056, held at 0.3
+//   payout    = 80 * 18 * 0.3                           = 432
+TEST_F(PhysicalBookSaleTest, AOneDayVolumeSellsAndPaysTheFiguresWorkedByHand) {
+    auto comic = Signed(4, 80);
+    PhysicalBookSale::WaitQueue(Books(), comic);
+    const float before = Money();
+    EXPECT_EQ(Hours(1), Outcome::Sold);
+    EXPECT_EQ(Books().saleDatas[0], 18);
+    EXPECT_FLOAT_EQ(comic->signingPhysicalComicBook.bookPrice, 80);
+    EXPECT_EQ(Hours(23), Outcome::SoldOut);
+    EXPECT_FLOAT_EQ(comic->signingPhysicalComicBook.bookSalesValue, 18);
+    EXPECT_FLOAT_EQ(comic->signingPhysicalComicBook.bookDivideInto, 0.3f);
+    EXPECT_FLOAT_EQ(Money() - before, 432);
+}
+
 TEST_F(PhysicalBookSaleTest, ASaleLongerThanTheChartStartsAFreshRowOfFiveDays) {
     PhysicalBookSale::WaitQueue(Books(), Signed(40, 80));  // eight days
     Hours(24 * 5 - 1);

@@ -1,6 +1,7 @@
 // Hostile slots through the shipped hub's slot screen: the last hour of the
-// clock played on and saved, a huge sparse slot, a slot that does not read, a
-// folder, FIFO or link in a slot's place, a full disk and a failing memory.
+// clock played on and saved, a huge sparse slot, a game too large to save, a
+// slot that does not read, a folder, FIFO or link in a slot's place, a full
+// disk and a failing memory.
 // Each case checks the toast the player sees and the log line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -180,6 +181,36 @@ TEST_F(SlotHostileTest, ASlotAtTheSizeLimitLoadsAndOneByteMoreDoesNot) {
         EXPECT_EQ(Clock(), size == limit ? "2030-5-5-5:00" : "2024-1-1-8:00");
         EXPECT_EQ(Toast(LoadManger::LoadFailedText("save/data/边界.qsv")), size > limit);
     }
+}
+
+// The writer keeps to the reader's limit: a game that writes exactly the limit
+// is saved, one byte more is refused with the old slot kept whole and the
+// player told, so a saved slot always loads again.
+TEST_F(SlotHostileTest, ASaveAtTheSizeLimitIsWrittenAndOneByteMoreIsRefused) {
+    Create("大档");
+    const std::size_t limit = engine::SaveStore::kMaxFileBytes;
+    auto finished = std::make_shared<ComicType>();
+    ComicData::Instance().historyComic.push_back(finished);
+    // The slot as the writer lays it out, with an empty name to grow.
+    const std::size_t bare = SlotOfState().dump(2).size() + 1;
+    for (std::size_t size : {limit, limit + 1}) {
+        SCOPED_TRACE(size);
+        finished->name = std::string(size - bare, 'x');
+        const std::string old = ReadSlot("大档");
+        engine::LogCapture log;
+        ASSERT_TRUE(Select("大档"));
+        ASSERT_TRUE(Press("CoverSaveButton"));
+        const bool refused = size > limit;
+        EXPECT_EQ(Toast(Fill(RenderSave::kSaveFailed, "大档")), refused);
+        if (refused) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "past the limit of 33554432 bytes"));
+            EXPECT_EQ(ReadSlot("大档"), old) << "the old slot is kept whole";
+            Shot("save_past_the_size_limit");
+        } else {
+            EXPECT_EQ(fs::file_size(SlotFile("大档")), limit);
+        }
+    }
+    finished->name.clear();
 }
 
 // A listed slot that does not read cannot be overwritten until it is deleted.

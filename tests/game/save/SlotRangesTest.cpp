@@ -40,6 +40,12 @@ const std::vector<Case>& Cases() {
         {"knowledge below 0", [](Json& s) -> Json& { return s["Konknowledge"]; }, 0, -0.5},
         {"fans", [](Json& s) -> Json& { return s["GamerData"]["Fans"]; }, kIntMax, -1},
         {"stamina over its maximum", [](Json& s) -> Json& { return s["GamerData"]["Physical"]; }, 100, 100.5},
+        {"stamina over a maximum below 100",
+         [](Json& s) -> Json& {
+             s["GamerData"]["MaxPhysical"] = 80;
+             return s["GamerData"]["Physical"];
+         },
+         80, 80.5},
         {"stamina 1e30", [](Json& s) -> Json& { return s["GamerData"]["Physical"]; }, 0, 1e30},
         {"stamina below 0", [](Json& s) -> Json& { return s["GamerData"]["Physical"]; }, 0, -0.5},
         {"maximum stamina", [](Json& s) -> Json& { return s["GamerData"]["MaxPhysical"]; }, 100, 101},

@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/RenderMessage.h"
 #include "game/state/GamerData.h"
 #include "game/state/World_Timer.h"
+#include "game/time/ChangesInTimer.h"
 #include "game/time/TimerManager.h"
 #include "tests/game/time/TimerTestClock.h"
 
@@ -132,6 +134,41 @@ TEST_F(GameTimerClockTest, TheFacesFollowTimersStartedOrStoppedElsewhere) {
     node->GetComponent<engine::Button>()->Click();  // before any frame: still starts
     EXPECT_TRUE(timers.AllTimersStarted());
     EXPECT_TRUE(running());
+}
+
+// The clock stops at the last hour it can show: the tick that finds it there
+// tells the player once on the scene's toast list, and the game plays on.
+TEST_F(GameTimerClockTest, AtTheLastHourTheClockStaysAndThePlayerIsToldOnce) {
+    engine::Node& toasts = engine::SceneManager::Root().AddChild("Messages");
+    engine::Node& content = toasts.AddChild("Content");
+    engine::Node& item = toasts.AddChild("Template");
+    item.AddChild("Label").AddComponent<engine::Text>();
+    item.SetActive(false);
+    auto& list = toasts.AddComponent<Assets::Script::Rendering::RenderMessage>();
+    list.messageTemplate = &item;
+    list.contentParent = &content;
+    const auto toldTimes = [&] {
+        int told = 0;
+        for (const auto& row : content.children())
+            told += row->activeInHierarchy() &&
+                    row->child(0)->GetComponent<engine::Text>()->text() == GameTimer::kClockAtEnd;
+        return told;
+    };
+    engine::LogCapture log;
+    World_Timer::Instance().Timer->Value("9999-12-31-22:00");
+    clockComponent->Tick();
+    EXPECT_EQ(World_Timer::Instance().Timer->Value(), ChangesInTimer::kLastHour);
+    EXPECT_EQ(toldTimes(), 0) << "the last hour itself comes as any other";
+    for (int i = 0; i < 3; ++i) clockComponent->Tick();
+    EXPECT_EQ(World_Timer::Instance().Timer->Value(), ChangesInTimer::kLastHour);
+    EXPECT_EQ(clockComponent->Time_Text->text(), ChangesInTimer::kLastHour);
+    EXPECT_EQ(toldTimes(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameTimer: the clock stays at 9999-12-31-23:00."));
+    // A slot from before the end, played up to it again: told again.
+    World_Timer::Instance().Timer->Value("9999-12-31-22:00");
+    for (int i = 0; i < 3; ++i) clockComponent->Tick();
+    EXPECT_EQ(toldTimes(), 2);
+    toasts.Destroy();
 }
 
 TEST_F(GameTimerClockTest, AClockTextThatDoesNotReadChangesNothing) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/RenderMessage.h"
 #include "game/shell/RowList.h"
+#include "game/shell/SceneParts.h"
 #include "game/shell/ScreenButton.h"
 #include "game/shell/ScreenPicture.h"
 #include "game/shell/ScreenRandom.h"
@@ -190,6 +191,28 @@ TEST_F(ScreenToolkit, AToastReachesTheListOrIsLoggedWhereThereIsNone) {
     engine::Node::FlushDestroyed();
     ScreenToast::Show("六");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ScreenToast: no toast list for \"六\"."));
+}
+
+// A row's label: its own text, else the first shown one below it, parent
+// before children; a label under a hidden node is passed over.
+TEST_F(ScreenToolkit, ARowsLabelIsTheFirstShownTextInHierarchyOrder) {
+    auto& row = Add("Row");
+    auto& hidden = Add("Hidden", &row);
+    Add("Old", &hidden).AddComponent<engine::Text>().SetText("旧");
+    hidden.SetActive(false);
+    auto& card = Add("Card", &row);
+    Add("Title", &card).AddComponent<engine::Text>().SetText("标题");
+    Add("Caption", &row).AddComponent<engine::Text>().SetText("说明");
+    ASSERT_NE(game::shell::SceneParts::FindText(row), nullptr);
+    EXPECT_EQ(game::shell::SceneParts::FindText(row)->text(), "标题");
+    card.SetActive(false);
+    EXPECT_EQ(game::shell::SceneParts::FindText(row)->text(), "说明");
+    row.SetActive(false);  // the row's own flag does not count
+    EXPECT_EQ(game::shell::SceneParts::FindText(row)->text(), "说明");
+    row.AddComponent<engine::Text>().SetText("本行");
+    EXPECT_EQ(game::shell::SceneParts::FindText(row)->text(), "本行");
+    EXPECT_EQ(game::shell::SceneParts::FindText(hidden)->text(), "旧");
+    EXPECT_EQ(game::shell::SceneParts::FindText(Add("Empty")), nullptr);
 }
 
 TEST_F(ScreenToolkit, SetTextSkipsALabelThatIsGone) {
