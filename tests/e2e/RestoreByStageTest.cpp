@@ -449,6 +449,7 @@ TEST_F(RestoreByStageTest, AScoredComicWithoutReadersDriftsInItsOwnWindow) {
         EXPECT_EQ(shared(), own);
         EXPECT_GT(Comic().e_Book.numberViewers, 0);
         EXPECT_NE(Panel().score->text(), "0.0%");
+        Shot(std::string("restore_scored_") + slot + (std::string(run) == "a new run" ? "_new_run" : "_after_other"));
         ASSERT_TRUE(driver_->click("ClockButton"));
     };
     const char* slots[] = {"审核中", "评分", "连载初"};
