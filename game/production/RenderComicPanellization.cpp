@@ -36,11 +36,7 @@ RenderComicPanellization::RenderComicPanellization()
           engine::ExecuteOnMainThread(std::move(work), life);
       }) {}
 
-void RenderComicPanellization::OnDestroy() {
-    gameTimer->UnregisterTimer(kProcessTimer);
-    gameTimer->UnregisterTimer(kComicNumberTimer);
-    gameTimer->UnregisterTimer(kComicDataTimer);
-}
+void RenderComicPanellization::OnDestroy() { Production::RemoveAll(*gameTimer); }
 
 void RenderComicPanellization::ExecuteOnMainThread(std::function<void()> action) {
     // Work a timer handed over before the panel went away finds nobody to do it.
@@ -93,12 +89,7 @@ void RenderComicPanellization::CreateOutline() {
 void RenderComicPanellization::RestCreateCreateOutline(const std::string& start) {
     if (engine::Text* label = StageLabel()) label->SetText(start);
     CreateOutline();
-    gameTimer->StopTimer(kProcessTimer);
-}
-
-void RenderComicPanellization::ResumeOutline() {
-    engine::Text* stage = StageLabel();
-    RestCreateCreateOutline(stage ? stage->text() : std::string(kStageConceive));
+    Production::PauseOutline(*gameTimer);
 }
 
 const char* RenderComicPanellization::StageFor(float shown) {
@@ -128,27 +119,35 @@ void RenderComicPanellization::RenderProcessProgress(const Production::WorkTick&
 }
 
 void RenderComicPanellization::RenderComicPanel() {
-    serialRing_ = Ring();
-    serialLabel_ = StageLabel();
-    ComicType& comic = RuleState::Comic();
-    production_.OpenSerial(comic);
-    game::shell::ScreenText::Set(numberViewers, std::to_string(comic.e_Book.basicAudience));
-    if (serialLabel_) serialLabel_->SetText(kStageConceive);
-    RegisterSerialTimers();
-}
-
-void RenderComicPanellization::ResumeSerial() {
-    serialRing_ = Ring();
-    serialLabel_ = StageLabel();
-    RegisterSerialTimers();
-}
-
-void RenderComicPanellization::RegisterSerialTimers() {
+    TakeSerialParts();
+    production_.OpenSerial(RuleState::Comic());
+    DrawNewSerial();
     production_.StartSerial([this](const Production::WorkTick& tick) { DrawSerialTick(tick); },
-                            [this](int change) {
-                                RenderComicNumber(change);
-                                IsEndComic();  // the end marks follow the drifting score
-                            });
+                            [this](int change) { DrawAudienceTick(change); });
+}
+
+void RenderComicPanellization::ResumeRestored() {
+    TakeSerialParts();
+    const auto stage = production_.ResumeRestored(
+        RuleState::Comic(), [this](const Production::WorkTick& tick) { DrawOutlineTick(tick); },
+        [this](const Production::WorkTick& tick) { DrawSerialTick(tick); },
+        [this](int change) { DrawAudienceTick(change); });
+    if (stage == Production::RestoredStage::NewSerial) DrawNewSerial();
+}
+
+void RenderComicPanellization::TakeSerialParts() {
+    serialRing_ = Ring();
+    serialLabel_ = StageLabel();
+}
+
+void RenderComicPanellization::DrawNewSerial() {
+    game::shell::ScreenText::Set(numberViewers, std::to_string(RuleState::Comic().e_Book.basicAudience));
+    if (serialLabel_) serialLabel_->SetText(kStageConceive);
+}
+
+void RenderComicPanellization::DrawAudienceTick(int change) {
+    RenderComicNumber(change);
+    IsEndComic();  // the end marks follow the drifting score
 }
 
 void RenderComicPanellization::DrawSerialTick(const Production::WorkTick& tick) {

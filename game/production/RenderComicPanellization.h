@@ -22,14 +22,11 @@ struct ComicType;
 class RenderComicPanellization : public engine::Component {
 public:
     using Production = game::rules::ComicProduction;
-    static constexpr const char* kProcessTimer = Production::kProcessTimer;
-    static constexpr const char* kComicNumberTimer = Production::kComicNumberTimer;
-    static constexpr const char* kComicDataTimer = Production::kComicDataTimer;
     static constexpr const char* kStageLabel = "状态";
-    static constexpr const char* kStageConceive = "构思中";
-    static constexpr const char* kStageDraw = "绘画中";
-    static constexpr const char* kStageEdit = "编辑中";
-    static constexpr const char* kStagePublish = "发布中";
+    static constexpr const char* kStageConceive = Production::kStageConceive;
+    static constexpr const char* kStageDraw = Production::kStageDraw;
+    static constexpr const char* kStageEdit = Production::kStageEdit;
+    static constexpr const char* kStagePublish = Production::kStagePublish;
     static constexpr const char* kNone = "暂无";
     // The stage label follows the ring: drawing from a third, editing from two.
     static constexpr float kDrawFrom = 33;
@@ -83,13 +80,13 @@ public:
     void RenderInit();
     // Starts the serial of the comic in production.
     void RenderComicPanel();
-    // A restored serial goes on where its slot left it: the serial timers are
-    // registered again, but the base audience and the labels stay as saved.
-    void ResumeSerial();
     // Registers the outline timer, stopped, with the stage label at `start`.
     void RestCreateCreateOutline(const std::string& start);
-    // A restored outline goes on, stopped, under the stage its label shows.
-    void ResumeOutline();
+    // After a restore, once the panel shows the restored comic: its
+    // production goes on from the stage it was saved in, in place of what
+    // ran before (a serial where its slot left it, one not opened yet with
+    // its base audience, an outline under the stage its label shows).
+    void ResumeRestored();
     // The end button.
     void RenderEndComic();
     // After a restore: draws the restored comic in production (its labels,
@@ -122,7 +119,9 @@ private:
     void DrawChapterEnd(const Production::ChapterEnd& end);
     void RenderProcessProgress(const Production::WorkTick& tick, engine::RingChart* ring, engine::Text* label);
     void RenderComicData();
-    void RegisterSerialTimers();
+    void TakeSerialParts();
+    void DrawNewSerial();
+    void DrawAudienceTick(int change);
     void RenderComicNumber(int numberViewersChange);
     void PlatformSingn_up();
     void EntityContracting(const Assets::Script::Publishing_house::PublishingHouseType& house);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "game/rules/ComicProduction.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
@@ -48,10 +49,7 @@ void RenderRewardSystem::Settlement() {
     const std::shared_ptr<ComicType> finished = comics.currentComic;
     // A second press finds the comic paid and filed already.
     if (!RewardDistribution.PaySettlement(finished, incentivePayments, rewardFans, rewardKnowledgePoints)) return;
-    TimerManager->StopTimer(kComicDataTimer);
-    TimerManager->StopTimer(kComicNumberTimer);
-    TimerManager->UnregisterTimer(kComicDataTimer);
-    TimerManager->UnregisterTimer(kComicNumberTimer);
+    game::rules::ComicProduction::EndSerial(*TimerManager);
     auto& history = comics.historyComic;
     if (std::find(history.begin(), history.end(), finished) == history.end()) history.push_back(finished);
     comics.currentComic = std::make_shared<ComicType>();

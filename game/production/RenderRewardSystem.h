@@ -10,7 +10,6 @@
 #include "game/rules/RewardDistribution.h"
 #include "game/rules/SettlementRewardSystem.h"
 #include "game/shell/AnimationSystem.h"
-#include "game/time/GameTimers.h"
 
 class TimerManager;
 
@@ -19,9 +18,6 @@ class TimerManager;
 // the finished ones and starts an empty comic.
 class RenderRewardSystem : public engine::Component {
 public:
-    static constexpr const char* kComicDataTimer = "ComicData";
-    static constexpr const char* kComicNumberTimer = game::time::kComicNumberTimer;
-
     std::vector<engine::ComponentRef<engine::Text>> NumberS;  // money, fans, knowledge points
 
     static constexpr auto Fields() {

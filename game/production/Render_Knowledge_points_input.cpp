@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/production/RenderComicPanellization.h"
+#include "game/rules/ComicProduction.h"
 #include "game/rules/KnowledgePointManager.h"
 #include "game/rules/RuleState.h"
 #include "game/state/World_Data.h"
@@ -44,7 +44,7 @@ std::string Render_Knowledge_points_input::OptionText(int index, int w, int c) {
 
 void Render_Knowledge_points_input::OnEnable() {
     knowledgePointInput = KnowledgePointManager::PersistentKnowledgePointInput;
-    gameTimer->StopTimer(RenderComicPanellization::kComicDataTimer);
+    game::rules::ComicProduction::HoldSerial(*gameTimer);
     RenderTexts();
     options_.RemoveAll();
     for (std::size_t i = 0; i < SelectKnowledgePointInput.size(); ++i) {
@@ -96,7 +96,7 @@ void Render_Knowledge_points_input::DetermineKnowledgePointInputStart() {
     comic.KnowledgePoints = amount;
     engine::NodeQuery::Show(ComicKnowledgePointRegion, false);
     if (comic.comicStart != ComicStart::TreatPublish) {
-        gameTimer->StartTimer(RenderComicPanellization::kComicDataTimer);
+        game::rules::ComicProduction::ResumeSerial(*gameTimer);
         engine::NodeQuery::Show(ComicProcess, false);
     } else {
         engine::NodeQuery::Show(ComicProcess, true);

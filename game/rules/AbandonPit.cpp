@@ -70,8 +70,7 @@ int AbandonPit::FansAfterAbandon(int fans) {
 }
 
 void AbandonPit::Sure() {
-    for (const char* name : game::rules::ComicProduction::kTimers)
-        if (timerManager->IsTimerExist(name)) timerManager->UnregisterTimer(name);
+    game::rules::ComicProduction::RemoveAll(*timerManager);
     if (comics.size() >= 2) {
         if (comics[0]) comics[0]->SetActive(true);
         if (comics[1]) comics[1]->SetActive(false);

@@ -92,13 +92,65 @@ void ComicProduction::StartSerial(WorkDrawing drawWork, AudienceDrawing drawAudi
     });
 }
 
+ComicProduction::RestoredStage ComicProduction::RestoredStageOf(const ComicType& comic) {
+    if (comic.name.empty()) return RestoredStage::None;
+    const auto& book = comic.e_Book;
+    // Past its audit a comic is in its serial, also once its score has
+    // drifted down to 0.
+    const bool opened = book.basicAudience != 0 || book.numberViewers != 0;
+    if (opened) return RestoredStage::Serial;
+    if (book.score != 0 || comic.comicStart != ComicStart::TreatPublish) return RestoredStage::NewSerial;
+    return engine::TruncateToInt(comic.Progress) < kPieceDone ? RestoredStage::Outline : RestoredStage::Waiting;
+}
+
+ComicProduction::RestoredStage ComicProduction::ResumeRestored(ComicType& comic, WorkDrawing drawOutline,
+                                                               WorkDrawing drawSerial, AudienceDrawing drawAudience) {
+    // A name left registered would keep its old callback, and the old game's
+    // serial would write into the restored comic.
+    RemoveAll(*timers_);
+    const RestoredStage stage = RestoredStageOf(comic);
+    switch (stage) {
+        case RestoredStage::Outline: StartOutline(std::move(drawOutline)); break;
+        case RestoredStage::NewSerial: OpenSerial(comic); [[fallthrough]];
+        case RestoredStage::Serial:
+            // The window is the comic's own, saved with it, whatever the
+            // process held before.
+            score_.UpdateE_BookScore();
+            StartSerial(std::move(drawSerial), std::move(drawAudience));
+            break;
+        case RestoredStage::None:
+        case RestoredStage::Waiting: break;
+    }
+    return stage;
+}
+
+void ComicProduction::PauseOutline(TimerManager& timers) { timers.StopTimer(kProcessTimer); }
+
+void ComicProduction::ResumeOutline(TimerManager& timers) { timers.StartTimer(kProcessTimer); }
+
+void ComicProduction::HoldSerial(TimerManager& timers) { timers.StopTimer(kComicDataTimer); }
+
+void ComicProduction::ResumeSerial(TimerManager& timers) { timers.StartTimer(kComicDataTimer); }
+
+void ComicProduction::EndSerial(TimerManager& timers) {
+    timers.StopTimer(kComicDataTimer);
+    timers.StopTimer(kComicNumberTimer);
+    timers.UnregisterTimer(kComicDataTimer);
+    timers.UnregisterTimer(kComicNumberTimer);
+}
+
+void ComicProduction::RemoveAll(TimerManager& timers) {
+    for (const char* name : game::time::kProductionTimers)
+        if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
+}
+
 void ComicProduction::OutlineTick(const WorkDrawing& draw) {
     ComicType& comic = RuleState::Comic();
     GameType& player = RuleState::Player();
     if (!WorkStep(player, comic)) return;
     WorkTick tick{comic.Progress, FinishPiece(comic), {}};
     if (tick.piece != PieceEnd::Working) {
-        timers_->StopTimer(kProcessTimer);
+        PauseOutline(*timers_);
         timers_->UnregisterTimer(kProcessTimer);
     }
     if (draw) draw(tick);
@@ -108,9 +160,9 @@ void ComicProduction::OutlineTick(const WorkDrawing& draw) {
 
 void ComicProduction::RestAfterOutlineWork(const GameType& player) {
     if (StaminaOf(player) != Physical::kWorkFloor) return;
-    timers_->StopTimer(kProcessTimer);
+    PauseOutline(*timers_);
     physical_.PhysicalRecovery();
-    physical_.AutomaticRecovery([this, post = post_] { post([this] { timers_->StartTimer(kProcessTimer); }); });
+    physical_.AutomaticRecovery([this, post = post_] { post([this] { ResumeOutline(*timers_); }); });
 }
 
 void ComicProduction::SerialTick(const WorkDrawing& draw) {
@@ -129,13 +181,13 @@ void ComicProduction::SerialTick(const WorkDrawing& draw) {
 void ComicProduction::RestAfterSerialWork(GameType& player) {
     if (StaminaOf(player) > Physical::kWorkFloor) return;
     player.characterStatus = CharacterStatus::Rest;
-    timers_->StopTimer(kComicDataTimer);
+    HoldSerial(*timers_);
     physical_.AutomaticRecovery([this, post = post_] {
         post([this] {
             RuleState::Player().characterStatus = CharacterStatus::Job;
             // Ended early by the work switch while the clock stands, the
             // serial waits for the clock like every other timer.
-            if (timers_->AllTimersStarted()) timers_->StartTimer(kComicDataTimer);
+            if (timers_->AllTimersStarted()) ResumeSerial(*timers_);
         });
     });
 }

@@ -18,14 +18,21 @@ namespace game::rules {
 // The ticks of the comic in production: the work step through its outline
 // and chapters, the audience and score drift of its serial, the chapter and
 // volume count and the offers they bring. It owns the timers "Process"
-// (outline), "ComicNumber" (audience) and "ComicData" (chapters), and knows
-// no screen: each tick reports what changed to the one who draws it.
+// (outline), "ComicNumber" (audience) and "ComicData" (chapters): whoever
+// pauses, holds, ends or restarts the comic's production does it through the
+// verbs here. It knows no screen: each tick reports what changed to the one
+// who draws it.
 class ComicProduction {
 public:
     static constexpr const char* kProcessTimer = game::time::kProcessTimer;
     static constexpr const char* kComicNumberTimer = game::time::kComicNumberTimer;
     static constexpr const char* kComicDataTimer = game::time::kComicDataTimer;
-    static constexpr const char* kTimers[] = {kProcessTimer, kComicNumberTimer, kComicDataTimer};
+    // The stage texts of the piece being written; the publishing one also tells the
+    // work switch that there is no outline to resume.
+    static constexpr const char* kStageConceive = "构思中";
+    static constexpr const char* kStageDraw = "绘画中";
+    static constexpr const char* kStageEdit = "编辑中";
+    static constexpr const char* kStagePublish = "发布中";
     static constexpr int kProcessMs = 500;
     static constexpr int kSerialMs = 300;
     static constexpr int kPlatformOfferChapter = 15;
@@ -36,6 +43,14 @@ public:
         Working,         // not done yet
         AskInvestment,   // done, and the comic asks for its knowledge points
         InvestmentKept,  // done, the investment already made counts once more
+    };
+    // Where a restored comic stands on its road, as far as its timers go.
+    enum class RestoredStage {
+        None,       // no comic in production
+        Outline,    // writing its outline
+        Waiting,    // outline done, waiting for its investment, platform or audit
+        NewSerial,  // audited, its serial not opened yet
+        Serial,     // in its serial
     };
     // What a chapter's end brought.
     struct ChapterEnd {
@@ -62,6 +77,25 @@ public:
     void OpenSerial(ComicType& comic);
     // Registers the serial's timers.
     void StartSerial(WorkDrawing drawWork, AudienceDrawing drawAudience);
+    // Restarts a restored comic from the stage it was saved in, in place of
+    // whatever production ran before: the old timers go, the stage's own are
+    // registered (running only while the clock runs), and an audited comic
+    // drifts in its own score window again. Returns the stage.
+    RestoredStage ResumeRestored(ComicType& comic, WorkDrawing drawOutline, WorkDrawing drawSerial,
+                                 AudienceDrawing drawAudience);
+    static RestoredStage RestoredStageOf(const ComicType& comic);
+
+    // The verbs on the comic's timers for the screens that pause or end its
+    // production; a timer that is not there is only logged by the registry.
+    static void PauseOutline(TimerManager& timers);
+    static void ResumeOutline(TimerManager& timers);
+    // The serial's chapters wait (its audience goes on) and go on again.
+    static void HoldSerial(TimerManager& timers);
+    static void ResumeSerial(TimerManager& timers);
+    // The serial is over: its timers stop and go.
+    static void EndSerial(TimerManager& timers);
+    // Every timer of the comic goes, those not there skipped quietly.
+    static void RemoveAll(TimerManager& timers);
 
     // The steps the timers run, on the records they are given.
     // Adds one step (speed / 10) of progress; false when the player is not at

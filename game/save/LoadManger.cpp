@@ -2,11 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeQuery.h"
-#include "game/rules/E_BookScore.h"
+#include "game/rules/ComicProduction.h"
 #include "game/rules/RuleState.h"
 #include "game/save/SaveData.h"
 #include "game/save/SlotNames.h"
@@ -17,12 +16,6 @@
 #include "game/time/TimerManager.h"
 
 namespace Assets::Script::Save {
-
-namespace {
-
-using Panel = ::RenderComicPanellization;
-
-}  // namespace
 
 LoadManger::LoadManger() : timerManager(&TimerManager::Instance()) {}
 
@@ -68,8 +61,10 @@ bool LoadManger::LoadSaveData(const std::string& dataPath) {
 }
 
 void LoadManger::StopRunningGame() {
-    // Nothing of the old game may tick into the restored one.
-    for (const char* name : game::time::kComicTimers) {
+    // Nothing of the old game may tick into the restored one: not its comic's
+    // production, nor its player's recovery or its audit.
+    game::rules::ComicProduction::RemoveAll(*timerManager);
+    for (const char* name : game::time::kPlayTimers) {
         if (!timerManager->IsTimerExist(name)) continue;
         timerManager->StopTimer(name);
         timerManager->UnregisterTimer(name);
@@ -86,37 +81,17 @@ void LoadManger::LoadComicPanel() {
     engine::NodeQuery::Show(none, !inProduction);
     engine::NodeQuery::Show(production, inProduction);
     engine::NodeQuery::Show(AbandonPit, inProduction);
-    Panel* panel = RenderComicPanellization.get();
+    ::RenderComicPanellization* panel = RenderComicPanellization.get();
     if (inProduction && !panel) {
         engine::Log::Error("LoadManger: the production panel is missing; the restored comic is not shown.");
     } else if (panel) {
-        // A serial with readers drifts within its score window again.
-        if (inProduction && comic.e_Book.numberViewers != 0) E_BookScore().UpdateE_BookScore();
         panel->ShowRestored();
+        // Its production goes on from its stage, and runs only while the clock does.
         if (inProduction)
             ExecuteOnMainThread([this] {
-                if (RenderComicPanellization) RestartProduction(*RenderComicPanellization);
+                if (RenderComicPanellization) RenderComicPanellization->ResumeRestored();
             });
     }
-}
-
-void LoadManger::RestartProduction(Panel& panel) {
-    const ComicType& comic = RuleState::Comic();
-    if (comic.e_Book.score != 0) {
-        // Saved between its audit and its serial, it has no readers yet: it
-        // gets them as a new serial does.
-        if (comic.e_Book.basicAudience == 0) panel.RenderComicPanel();
-        else panel.ResumeSerial();
-        timerManager->StopTimer(Panel::kComicNumberTimer);
-        timerManager->StopTimer(Panel::kComicDataTimer);
-    } else if (engine::TruncateToInt(comic.Progress) < game::rules::ComicProduction::kPieceDone) {
-        // A finished outline waits for its investment or platform, not for work.
-        panel.ResumeOutline();
-    }
-    // Restored under a running clock, the comic runs with it.
-    if (!timerManager->AllTimersStarted()) return;
-    for (const char* name : {Panel::kProcessTimer, Panel::kComicNumberTimer, Panel::kComicDataTimer})
-        if (timerManager->IsTimerExist(name)) timerManager->StartTimer(name);
 }
 
 }  // namespace Assets::Script::Save

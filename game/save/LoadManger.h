@@ -68,7 +68,6 @@ public:
 
 private:
     void StopRunningGame();
-    void RestartProduction(::RenderComicPanellization& panel);
 
     TimerManager* timerManager;
 };

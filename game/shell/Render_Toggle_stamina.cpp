@@ -35,7 +35,7 @@ void Render_Toggle_stamina::RenderToggleStamina() {
     if (toggleIndex == 0) {
         toggleIndex = 1;
         ShowFace(1, 0);
-        gameTimer->StopTimer(kOutlineTimer);
+        game::rules::ComicProduction::PauseOutline(*gameTimer);
         physical.AutomaticRecovery(nullptr);
         return;
     }
@@ -44,7 +44,7 @@ void Render_Toggle_stamina::RenderToggleStamina() {
     // Back to work ends any recovery, a forced rest of the serial's too, and
     // whoever waited for it (the serial) goes on now.
     physical.EndAutomaticRecovery();
-    if (!(startText && startText->text() == kPublishingStage)) gameTimer->StartTimer(kOutlineTimer);
+    if (!(startText && startText->text() == kPublishingStage)) game::rules::ComicProduction::ResumeOutline(*gameTimer);
 }
 
 void Render_Toggle_stamina::ShowWorking() {

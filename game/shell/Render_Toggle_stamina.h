@@ -7,6 +7,7 @@
 #include "engine/scene/FieldBinding.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rules/ComicProduction.h"
 #include "game/rules/Physical.h"
 
 class TimerManager;
@@ -19,8 +20,7 @@ namespace Assets::Script::Rendering {
 // are left alone.
 class Render_Toggle_stamina : public engine::Component {
 public:
-    static constexpr const char* kOutlineTimer = "Process";
-    static constexpr const char* kPublishingStage = "发布中";
+    static constexpr const char* kPublishingStage = game::rules::ComicProduction::kStagePublish;
 
     std::vector<engine::ComponentRef<engine::Image>> images;  // [0] working face, [1] resting face
     engine::ComponentRef<engine::Text> startText;             // the production panel's stage label

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/MainThread.h"
+
 namespace game::state {
 
 namespace {
@@ -33,8 +35,9 @@ void RestoreNotice::Announce(Moment moment) {
     auto& all = Listeners(moment);
     DropExpired(all);
     const std::vector<Listener> now = all;
+    // One screen that fails to draw is logged; the others still show the restored game.
     for (const Listener& l : now)
-        if (!l.owner.expired() && l.redraw) l.redraw();
+        if (!l.owner.expired()) engine::RunGuarded("Restore listener", l.redraw);
 }
 
 std::size_t RestoreNotice::ListenerCount(Moment moment) {

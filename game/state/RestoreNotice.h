@@ -20,8 +20,9 @@ public:
         Listen(Moment::Installed, std::move(owner), std::move(redraw));
     }
     static void Listen(Moment moment, std::weak_ptr<const void> owner, Redraw action);
-    // Calls the living listeners of the moment in the order they listened; a
-    // listener that listens meanwhile waits for the next restore.
+    // Calls the living listeners of the moment in the order they listened,
+    // each inside the error boundary: one that throws is logged and the rest
+    // still run. A listener that listens meanwhile waits for the next restore.
     static void Announce(Moment moment = Moment::Installed);
     static std::size_t ListenerCount(Moment moment = Moment::Installed);
 };

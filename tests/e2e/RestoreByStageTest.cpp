@@ -48,8 +48,6 @@ protected:
     void SetUp() override {
         game::shell::ScreenRandom::Use(&rng_);
         KnowledgePointManager::PersistentKnowledgePointInput = 0;
-        E_BookScore::maxScoreUpperLimit = 0;
-        E_BookScore::minScoreUpperLimit = 0;
         FreshProcess();
         testsupport::StartNewGame(80, 100, "阿青", 2000);
     }
@@ -66,9 +64,12 @@ protected:
         for (const char* name : game::time::kAllTimers)
             if (timers.IsTimerExist(name)) timers.UnregisterTimer(name);
     }
-    // No scene, no timer, the tables read again: what a new run of the game has.
+    // No scene, no timer, the score window at [0, 0], the tables read again:
+    // what a new run of the game has.
     void FreshProcess() {
         ClearTimers();
+        E_BookScore::maxScoreUpperLimit = 0;
+        E_BookScore::minScoreUpperLimit = 0;
         driver_.reset();
         driver_ = std::make_unique<engine::testing::Driver>();
         engine::AppData::SetRoot(dir_.path() / "data");
@@ -181,6 +182,17 @@ protected:
         driver_->frame();
         ASSERT_TRUE(driver_->click("Option2"));
         ASSERT_TRUE(driver_->click("ConfirmButton"));
+    }
+
+    // From the new-comic form through the outline to the platform's audit,
+    // which has scored the comic and runs under the running clock.
+    void WriteAndSubmit(const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(roadsteps::FillForm(*driver_, name));
+        ASSERT_TRUE(driver_->click("StartButton"));
+        ASSERT_NO_FATAL_FAILURE(StartClock());
+        ASSERT_TRUE(RunUntil([&] { return driver_->shown("KnowledgeInput"); }, 600000));
+        ASSERT_NO_FATAL_FAILURE(roadsteps::InvestAndSubmit(*driver_));
+        ASSERT_NE(Comic().e_Book.score, 0);
     }
 
     TempDir dir_;
@@ -377,6 +389,86 @@ TEST_F(RestoreByStageTest, EachStageComesBackFromTheMenuAndPlaysOn) {
     EXPECT_FALSE(EffortMarked("AssiduousButton"));
     EXPECT_TRUE(driver_->shown("ReviewsArea"));
     Shot("restore_serial_after_finished_comic");
+}
+
+// A comic saved with a score and no readers yet drifts in its own score
+// window once loaded, in a new run (whose window is [0, 0]) and after
+// another comic with a lower window ran in the same run; and readers come.
+TEST_F(RestoreByStageTest, AScoredComicWithoutReadersDriftsInItsOwnWindow) {
+    struct Window {
+        double min, max;
+        bool operator==(const Window&) const = default;
+    };
+    const auto windowOf = [](const ComicType& c) { return Window{c.minScoreUpperLimit, c.maxScoreUpperLimit}; };
+    const auto shared = [] { return Window{E_BookScore::minScoreUpperLimit, E_BookScore::maxScoreUpperLimit}; };
+
+    // --- one comic, saved in its audit, at its rating and at its serial's start ---
+    ASSERT_TRUE(driver_->load("GameMain"));
+    ASSERT_NO_FATAL_FAILURE(ShowProduction());
+    ASSERT_NO_FATAL_FAILURE(WriteAndSubmit("星海漫游"));
+    const Window own = windowOf(Comic());
+    ASSERT_GT(own.min, 0) << "a window that the drift could not leave by falling to 0";
+    ASSERT_NO_FATAL_FAILURE(Save("审核中"));
+    ASSERT_TRUE(RunUntil([&] { return driver_->shown("Rating"); }, 20000));
+    ASSERT_TRUE(driver_->click("ClockButton"));
+    ASSERT_NO_FATAL_FAILURE(Save("评分"));
+    ASSERT_TRUE(driver_->click("ContinueButton"));
+    ASSERT_GT(Comic().e_Book.basicAudience, 0);
+    ASSERT_EQ(Comic().e_Book.numberViewers, 0);
+    ASSERT_NO_FATAL_FAILURE(Save("连载初"));
+
+    // --- another comic with a lower window, into its serial ---
+    FreshProcess();
+    testsupport::StartNewGame(10, 100, "别人", 5);
+    Assets::Script::GamerData::Instance().Game.Attributes[4].value = 80;  // as quick, if less skilled
+    ASSERT_TRUE(driver_->load("GameMain"));
+    ASSERT_NO_FATAL_FAILURE(ShowProduction());
+    ASSERT_NO_FATAL_FAILURE(WriteAndSubmit("别的漫画"));
+    const Window other = windowOf(Comic());
+    ASSERT_LT(other.max, own.min) << "the other window lies wholly below";
+    ASSERT_TRUE(RunUntil([&] { return driver_->shown("Rating"); }, 20000));
+    ASSERT_TRUE(driver_->click("ContinueButton"));
+    if (!TimerManager::Instance().AllTimersStarted()) {
+        ASSERT_NO_FATAL_FAILURE(StartClock());
+    }
+    ASSERT_TRUE(RunUntil([&] { return Comic().e_Book.numberViewers > 0; }, 20000));
+    ASSERT_TRUE(driver_->click("ClockButton"));
+    ASSERT_NO_FATAL_FAILURE(Save("别的连载"));
+
+    // Played on under the clock: the score stays in the comic's own window
+    // and readers come.
+    const auto playOn = [&](const char* slot, const char* run) {
+        SCOPED_TRACE(std::string(slot) + ", " + run);
+        EXPECT_EQ(windowOf(Comic()), own);
+        ASSERT_NO_FATAL_FAILURE(StartClock());
+        for (int tick = 0; tick < 10; ++tick) {
+            driver_->advance(300);
+            const float score = Comic().e_Book.score;
+            ASSERT_TRUE(score >= own.min && score <= own.max) << score << " at tick " << tick;
+        }
+        EXPECT_EQ(shared(), own);
+        EXPECT_GT(Comic().e_Book.numberViewers, 0);
+        EXPECT_NE(Panel().score->text(), "0.0%");
+        Shot(std::string("restore_scored_") + slot + (std::string(run) == "a new run" ? "_new_run" : "_after_other"));
+        ASSERT_TRUE(driver_->click("ClockButton"));
+    };
+    const char* slots[] = {"审核中", "评分", "连载初"};
+    for (const char* slot : slots) {
+        ASSERT_NO_FATAL_FAILURE(LoadFromMenu(slot));
+        ASSERT_EQ(shared(), own) << slot << ": restored before anything ticks";
+        ASSERT_NO_FATAL_FAILURE(playOn(slot, "a new run"));
+    }
+    for (const char* slot : slots) {
+        ASSERT_NO_FATAL_FAILURE(LoadInHub("别的连载"));
+        ASSERT_NO_FATAL_FAILURE(BackFromSaves());
+        ASSERT_NO_FATAL_FAILURE(StartClock());
+        driver_->advance(900);
+        ASSERT_EQ(shared(), other) << "the other comic drifts in its window";
+        ASSERT_TRUE(driver_->click("ClockButton"));
+        ASSERT_NO_FATAL_FAILURE(LoadInHub(slot));
+        ASSERT_NO_FATAL_FAILURE(BackFromSaves());
+        ASSERT_NO_FATAL_FAILURE(playOn(slot, "after the other comic"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RulesFixture.h"
@@ -10,6 +13,7 @@
 #include "engine/time/TimerService.h"
 #include "game/rules/ComicProduction.h"
 #include "game/state/PublishingHouseData.h"
+#include "game/time/GameTimers.h"
 #include "game/time/TimerManager.h"
 
 namespace {
@@ -222,6 +226,92 @@ TEST_F(ComicProductionTest, TicksAfterTheOwnerIsGoneDoNothing) {
     RunMs(3 * ComicProduction::kProcessMs);
     EXPECT_EQ(drawn, 0);
     EXPECT_EQ(Comic().Progress, 0);
+}
+
+// A restored comic restarts from its stage, over whatever the registry still
+// holds of another comic: the stale entries go, the stage's own timers come
+// (running only while the clock runs), and an audited comic takes back its
+// own score window.
+TEST_F(ComicProductionTest, ARestoredComicResumesFromItsStageInPlaceOfTheOldOne) {
+    using Stage = ComicProduction::RestoredStage;
+    using namespace game::time;
+    struct Case {
+        const char* what;
+        std::function<void(ComicType&)> saved;
+        Stage stage;
+        std::vector<const char*> timers;
+    };
+    const auto audited = [](ComicType& c) {
+        c.Progress = 100;
+        c.comicStart = ComicStart::Published;
+        c.e_Book.score = 76;
+        c.minScoreUpperLimit = 56;
+        c.maxScoreUpperLimit = 86;
+    };
+    const std::vector<Case> cases = {
+        {"no comic", [](ComicType& c) { c.name.clear(); }, Stage::None, {}},
+        {"an outline", [](ComicType& c) { c.Progress = 99.9f; }, Stage::Outline, {kProcessTimer}},
+        {"a finished outline", [](ComicType& c) { c.Progress = 100; }, Stage::Waiting, {}},
+        {"audited, no readers yet", audited, Stage::NewSerial, {kComicNumberTimer, kComicDataTimer}},
+        {"a serial with readers",
+         [&](ComicType& c) {
+             audited(c);
+             c.e_Book.basicAudience = 400;
+             c.e_Book.numberViewers = 1200;
+         },
+         Stage::Serial,
+         {kComicNumberTimer, kComicDataTimer}},
+        {"a serial drifted down to 0",
+         [&](ComicType& c) {
+             audited(c);
+             c.e_Book.score = 0;
+             c.minScoreUpperLimit = 0;
+             c.maxScoreUpperLimit = 15;
+             c.e_Book.basicAudience = 400;
+         },
+         Stage::Serial,
+         {kComicNumberTimer, kComicDataTimer}},
+    };
+    for (const bool clockRuns : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (clockRuns ? ", clock running" : ", clock standing"));
+            // What another comic left: all three registered, ticking into nobody's drawing.
+            int stale = 0;
+            for (const char* name : kProductionTimers) timers_.RegisterTimer(name, 100, [&] { ++stale; });
+            E_BookScore::minScoreUpperLimit = 30;
+            E_BookScore::maxScoreUpperLimit = 60;
+            if (clockRuns) timers_.StartAllTimers();
+            else timers_.StopAllTimers();
+            ComicData::Instance().currentComic = std::make_shared<ComicType>();
+            Comic().name = "星海漫游";
+            Comic().e_Book.terrace.Character = 3;
+            c.saved(Comic());
+            const int viewers = Comic().e_Book.numberViewers;
+            const double ownMin = Comic().minScoreUpperLimit, ownMax = Comic().maxScoreUpperLimit;
+
+            int drawn = 0;
+            const auto draw = [&](const ComicProduction::WorkTick&) { ++drawn; };
+            EXPECT_EQ(production_->ResumeRestored(Comic(), draw, draw, [&](int) { ++drawn; }), c.stage);
+            for (const char* name : kProductionTimers) {
+                const bool own = std::find(c.timers.begin(), c.timers.end(), std::string(name)) != c.timers.end();
+                EXPECT_EQ(timers_.IsTimerExist(name), own) << name;
+            }
+            RunMs(600);
+            EXPECT_EQ(stale, 0);
+            EXPECT_EQ(drawn > 0, clockRuns && !c.timers.empty());
+            if (c.stage == Stage::NewSerial) EXPECT_GT(Comic().e_Book.basicAudience, 0);
+            if (c.stage == Stage::Serial) EXPECT_EQ(Comic().e_Book.basicAudience, 400) << "kept as saved";
+            const bool ownWindow = c.stage == Stage::NewSerial || c.stage == Stage::Serial;
+            EXPECT_EQ(E_BookScore::minScoreUpperLimit, ownWindow ? ownMin : 30);
+            EXPECT_EQ(E_BookScore::maxScoreUpperLimit, ownWindow ? ownMax : 60);
+            if (ownWindow && clockRuns) {
+                EXPECT_TRUE(Comic().e_Book.score >= ownMin && Comic().e_Book.score <= ownMax) << Comic().e_Book.score;
+                EXPECT_GE(Comic().e_Book.numberViewers, viewers);
+            }
+            timers_.StopAllTimers();
+            ComicProduction::RemoveAll(timers_);
+        }
+    }
 }
 
 }  // namespace

@@ -2,21 +2,30 @@
 // comic, the HUD, the sales chart, and slots that are refused as a whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "SaveFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BarChart.h"
 #include "engine/ui/Image.h"
 #include "game/production/Render_Audit_Region.h"
 #include "game/rules/E_BookScore.h"
 #include "game/shell/Render_Toggle_stamina.h"
+#include "game/shell/ScreenRandom.h"
 #include "game/state/EntityBooksData.h"
 #include "game/state/JsonData.h"
 #include "game/state/PublishingHouseData.h"
 #include "game/state/World_Data.h"
 #include "game/state/World_Timer.h"
+#include "game/time/GameTimers.h"
+#include "tests/e2e/RoadSteps.h"
 
 namespace {
 
@@ -337,5 +346,154 @@ TEST_F(SlotRestoreTest, AMissingSlotIsRefusedLikeABrokenOne) {
     EXPECT_EQ(savetest::StateText(), before);
     EXPECT_FALSE(Loader()->LoadSaveData("save/data/../../outside.qsv"));
 }
+
+// A restore over a game that runs under the clock: a serial, an outline, or
+// a rest on the work switch. Once the clock has run a while only the
+// restored comic's timers are there, the old comic stands where it was left,
+// the restored one moves only as its own stage lets it, and one press of
+// the clock button does what its label says.
+enum class OldGame { Serial, Outline, Rest };
+enum class Saved { Outline, Serial, SerialDriftedTo0 };
+struct Restart {
+    const char* what;
+    OldGame old;
+    Saved saved;
+};
+
+void PrintTo(const Restart& r, std::ostream* os) { *os << r.what; }
+
+class SlotRestartTest : public SlotRestoreTest, public ::testing::WithParamInterface<Restart> {
+protected:
+    // Scripted draws without a script: every score drift is a rise.
+    void SetUp() override {
+        game::shell::ScreenRandom::Use(&rng_);
+        SlotRestoreTest::SetUp();
+    }
+    void TearDown() override {
+        SlotRestoreTest::TearDown();
+        game::shell::ScreenRandom::Use(nullptr);
+    }
+    static constexpr float kSavedProgress = 50;
+    static constexpr int kSavedChapter = 3;
+
+    Json SavedSlot(Saved saved) {
+        Player().characterStatus = Assets::Script::CharacterStatus::Job;
+        return SlotWithComic([saved](ComicType& c) {
+            c.Progress = kSavedProgress;
+            c.word = kSavedChapter;
+            c.worldInput = 3;
+            c.scalePairing.costMultiplier = 20;
+            if (saved == Saved::Outline) return;
+            c.comicStart = ComicStart::Published;
+            c.e_Book.terrace = JsonData::Instance().Terraces.at(0);
+            // A low audit's serial can drift down to a score of 0 and still be one.
+            c.e_Book.score = saved == Saved::Serial ? 60 : 0;
+            c.maxScoreUpperLimit = saved == Saved::Serial ? 70 : 15;
+            c.minScoreUpperLimit = saved == Saved::Serial ? 40 : 0;
+            c.e_Book.basicAudience = 400;
+            c.e_Book.numberViewers = 1200;
+        });
+    }
+    // The old game, running on the clock.
+    void PlayOldGame(OldGame old) {
+        ComicData::Instance().currentComic = std::make_shared<ComicType>();
+        Comic().name = "旧的漫画";
+        Comic().scalePairing.costMultiplier = 20;
+        Player().characterStatus = Assets::Script::CharacterStatus::Job;
+        if (old == OldGame::Serial) {
+            Comic().comicStart = ComicStart::Published;
+            Comic().e_Book.terrace = JsonData::Instance().Terraces.at(0);
+            Comic().e_Book.score = 80;
+            Panel().RenderComicPanel();
+        } else {
+            Panel().RenderInit();
+        }
+        RunEverything(1500);
+        if (old == OldGame::Rest) {
+            auto* toggle = engine::SceneManager::FindComponent<Assets::Script::Rendering::Render_Toggle_stamina>();
+            ASSERT_TRUE(toggle);
+            toggle->RenderToggleStamina();
+            ASSERT_TRUE(TimerManager::Instance().IsTimerExist(game::time::kRecoveryTimer));
+        }
+        ASSERT_GT(Comic().Progress, 0) << "the old game works";
+    }
+    // Every timer of the game that is there, by name.
+    static std::vector<std::string> Registered() {
+        std::vector<std::string> names;
+        for (const char* name : game::time::kAllTimers)
+            if (TimerManager::Instance().IsTimerExist(name)) names.emplace_back(name);
+        return names;
+    }
+    std::string ClockLabel() { return roadsteps::ClockLabel(d_); }
+
+    engine::ScriptedRng rng_;
+    // The audience tick brings readers or moves the score.
+    static bool AudienceMoved(const ComicType& before) {
+        return Comic().e_Book.numberViewers != before.e_Book.numberViewers ||
+               Comic().e_Book.score != before.e_Book.score;
+    }
+};
+
+TEST_P(SlotRestartTest, OnlyTheRestoredComicRunsAndTheClockDoesWhatItSays) {
+    const Restart& c = GetParam();
+    const Json slot = SavedSlot(c.saved);
+    ASSERT_NO_FATAL_FAILURE(PlayOldGame(c.old));
+    const auto old = ComicData::Instance().currentComic;
+    const ComicType oldThen = *old;
+
+    ASSERT_TRUE(Restore(slot));
+    const ComicType savedComic = Comic();
+    d_.advance(3000);
+    const bool serial = c.saved != Saved::Outline;
+    using namespace game::time;
+    const std::vector<std::string> own =
+        serial ? std::vector<std::string>{kComicNumberTimer, kComicDataTimer} : std::vector<std::string>{kProcessTimer};
+    std::vector<std::string> expected = own;
+    expected.emplace_back(kClockTimer);
+    std::vector<std::string> registered = Registered();
+    std::sort(expected.begin(), expected.end());
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(registered, expected);
+
+    EXPECT_EQ(old->Progress, oldThen.Progress) << "the old comic ticks no more";
+    EXPECT_EQ(old->word, oldThen.word);
+    EXPECT_EQ(old->e_Book.numberViewers, oldThen.e_Book.numberViewers);
+    // Four points a work step, on the restored stage's own timer only: an
+    // old timer ticking into it would end a chapter or count an investment.
+    const float step = 4;
+    const float periods = serial ? 3000.0f / 300 : 3000.0f / 500;
+    EXPECT_GT(Comic().Progress, kSavedProgress);
+    EXPECT_LE(Comic().Progress, kSavedProgress + step * (periods + 1));
+    EXPECT_EQ(Comic().word, kSavedChapter);
+    EXPECT_EQ(Comic().vol, 1);
+    EXPECT_EQ(Comic().worldInput, 3);
+    if (serial) EXPECT_TRUE(AudienceMoved(savedComic));
+    else EXPECT_EQ(Comic().e_Book.numberViewers, 0);
+
+    // Restored under the running clock, the clock runs: one press stops it all.
+    ASSERT_EQ(ClockLabel(), "暂停");
+    ASSERT_TRUE(d_.click("ClockButton"));
+    EXPECT_EQ(ClockLabel(), "开始");
+    EXPECT_FALSE(TimerManager::Instance().AllTimersStarted());
+    const ComicType stood = Comic();
+    d_.advance(3000);
+    EXPECT_EQ(Comic().Progress, stood.Progress);
+    EXPECT_FALSE(AudienceMoved(stood));
+    ASSERT_TRUE(d_.click("ClockButton"));
+    EXPECT_EQ(ClockLabel(), "暂停");
+    d_.advance(600);
+    if (serial) EXPECT_TRUE(AudienceMoved(stood));
+    else EXPECT_GT(Comic().Progress, stood.Progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverARunningGame, SlotRestartTest,
+                         ::testing::Values(Restart{"OutlineOverSerial", OldGame::Serial, Saved::Outline},
+                                           Restart{"SerialOverOutline", OldGame::Outline, Saved::Serial},
+                                           Restart{"OutlineDuringRest", OldGame::Rest, Saved::Outline},
+                                           Restart{"SerialDuringRest", OldGame::Rest, Saved::Serial},
+                                           Restart{"SerialOverSerial", OldGame::Serial, Saved::Serial},
+                                           Restart{"SerialAtScore0OverOutline", OldGame::Outline,
+                                                   Saved::SerialDriftedTo0}),
+                         [](const ::testing::TestParamInfo<Restart>& info) { return info.param.what; });
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/state/RestoreNotice.h"
 
 namespace {
@@ -76,6 +78,31 @@ TEST(RestoreNoticeTest, EachMomentCallsOnlyItsOwnListeners) {
     EXPECT_EQ(heard, "");
     EXPECT_EQ(RestoreNotice::ListenerCount(Moment::BeforeInstall), beforeStops);
     EXPECT_EQ(RestoreNotice::ListenerCount(Moment::Installed), beforeRedraws);
+}
+
+// A screen whose redraw throws is logged; the screens after it still draw
+// the restored game, at this restore and the next.
+TEST(RestoreNoticeTest, ARedrawThatThrowsIsLoggedAndTheOthersStillDraw) {
+    std::string drawn;
+    auto before = std::make_shared<int>(1);
+    auto broken = std::make_shared<int>(2);
+    auto after = std::make_shared<int>(3);
+    RestoreNotice::Listen(before, [&] { drawn += "a"; });
+    RestoreNotice::Listen(broken, [&] {
+        drawn += "x";
+        throw std::runtime_error("the label is gone");
+    });
+    RestoreNotice::Listen(after, [&] { drawn += "c"; });
+    for (int restore = 0; restore < 2; ++restore) {
+        engine::LogCapture log;
+        drawn.clear();
+        EXPECT_NO_THROW(RestoreNotice::Announce());
+        EXPECT_EQ(drawn, "axc") << "restore " << restore;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the label is gone"));
+    }
+    before.reset();
+    broken.reset();
+    after.reset();
 }
 
 }  // namespace
