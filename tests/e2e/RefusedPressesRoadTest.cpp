@@ -9,14 +9,19 @@
 #include "engine/io/TempDir.h"
 #include "engine/save/AppData.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/production/IsValue_Activation.h"
+#include "game/production/RenderTerrace.h"
 #include "game/rules/InitComic.h"
 #include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
+#include "game/state/World_Data.h"
 #include "game/time/TimerManager.h"
+#include "tests/e2e/RoadSteps.h"
 #include "tests/e2e/ShellRoad.h"
 
 namespace {
@@ -75,6 +80,39 @@ protected:
         ASSERT_TRUE(d_.click("CloseSaveButton"));
     }
 
+    // A started comic's outline run to its end, three chapters invested: the
+    // platform picker is up.
+    void ToThePlatformPicker() {
+        ASSERT_TRUE(d_.click("ProductionButton"));
+        ASSERT_NO_FATAL_FAILURE(shellroad::FillTheComicForm(d_, "星海漫游"));
+        ASSERT_TRUE(d_.click("StartButton"));
+        ASSERT_TRUE(d_.shown("ComicPanel"));
+        TimerManager::Instance().StartAllTimers();
+        ASSERT_TRUE(roadsteps::RunUntil(
+            d_, [&] { return d_.shown("KnowledgeInput"); }, 120000));
+        Assets::Script::World::World_Data::Instance().knowledge->Value(100);
+        d_.find("Slider")->GetComponent<engine::Slider>()->SetValue(3);
+        d_.frame();
+        ASSERT_TRUE(d_.click("Option2"));
+        ASSERT_TRUE(d_.click("ConfirmButton"));
+        ASSERT_TRUE(d_.shown("PlatformPanel"));
+    }
+    RenderTerrace* Picker() {
+        engine::Node* panel = d_.find("PlatformPanel");
+        if (!panel) return nullptr;
+        auto pickers = engine::NodeQuery::InOrder<RenderTerrace>(*panel, engine::FindMode::IncludeHidden);
+        return pickers.empty() ? nullptr : pickers.front();
+    }
+    // The cards whose border shows.
+    std::vector<std::string> Marked() {
+        std::vector<std::string> cards;
+        for (int i = 0; engine::Node* card = d_.find(RenderTerrace::kCardPrefix + std::to_string(i)); ++i)
+            if (engine::Node* border = card->Find(RenderTerrace::kBorder, engine::FindMode::IncludeHidden);
+                border && border->activeInHierarchy())
+                cards.push_back(card->name());
+        return cards;
+    }
+
     TempDir dir_;
     engine::testing::Driver d_;
 };
@@ -114,6 +152,44 @@ TEST_F(RefusedPressesRoad, ARefusedStartLeavesNoComicThatASlotKeeps) {
         EXPECT_FALSE(d_.shown("AbandonButton"));
         EXPECT_FALSE(TimerManager::Instance().IsTimerExist("Process"));
     }
+}
+
+// 提交作品 with no platform chosen says so, also after a slot is loaded; a
+// choice the picker keeps is the card it marks.
+TEST_F(RefusedPressesRoad, SubmittingWithoutAPlatformTellsThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(ToThePlatformPicker());
+    RenderTerrace* picker = Picker();
+    ASSERT_NE(picker, nullptr);
+    const auto submitRefused = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(d_.click("SubmitButton"));
+        EXPECT_TRUE(Toasted(RenderTerrace::kNoPlatform)) << (Toasts().empty() ? "no toast" : Toasts().back());
+        EXPECT_TRUE(d_.shown("PlatformPanel"));
+        EXPECT_EQ(Comic().comicStart, ComicStart::TreatPublish);
+    };
+    EXPECT_TRUE(Marked().empty());
+    submitRefused("nothing chosen yet");
+
+    ASSERT_TRUE(d_.click("平台1"));
+    EXPECT_EQ(Marked(), std::vector<std::string>{"平台1"});
+    ASSERT_NO_FATAL_FAILURE(SaveSlot("picked"));
+    // The cards drawn again keep the choice and show it.
+    picker->TerraceRender();
+    d_.frame();
+    EXPECT_EQ(picker->selectTerraceIndex, 1);
+    EXPECT_EQ(Marked(), std::vector<std::string>{"平台1"});
+
+    ASSERT_NO_FATAL_FAILURE(LoadSlot("picked"));
+    ASSERT_TRUE(d_.shown("PlatformPanel"));
+    // The slot's comic is a record of its own: like a new comic it finds
+    // nothing chosen, and the submit says so.
+    EXPECT_EQ(picker->selectTerraceIndex, -1);
+    EXPECT_TRUE(Marked().empty());
+    submitRefused("after the load");
+    ASSERT_TRUE(d_.click("平台0"));
+    ASSERT_TRUE(d_.click("SubmitButton"));
+    EXPECT_EQ(Comic().comicStart, ComicStart::Published);
+    EXPECT_EQ(Comic().e_Book.terrace.id, 0);
 }
 
 }  // namespace
