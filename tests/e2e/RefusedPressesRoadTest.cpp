@@ -2,6 +2,8 @@
 // behind (nothing a slot could keep) and that the player is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/scene/NodeQuery.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/production/IsValue_Activation.h"
@@ -113,6 +116,14 @@ protected:
         return cards;
     }
 
+    std::vector<std::string> SlotNames() const {
+        std::vector<std::string> names;
+        for (const auto& f : std::filesystem::directory_iterator(dir_.path() / "data/save/data"))
+            names.push_back(f.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     TempDir dir_;
     engine::testing::Driver d_;
 };
@@ -190,6 +201,33 @@ TEST_F(RefusedPressesRoad, SubmittingWithoutAPlatformTellsThePlayer) {
     ASSERT_TRUE(d_.click("SubmitButton"));
     EXPECT_EQ(Comic().comicStart, ComicStart::Published);
     EXPECT_EQ(Comic().e_Book.terrace.id, 0);
+}
+
+// The save panel opens with an empty name each time: what the player types
+// is the whole name, not a tail to the slot named last.
+TEST_F(RefusedPressesRoad, TheSaveNameStartsEmptyEachTimeThePanelOpens) {
+    const auto typeAsAPlayer = [&](const std::string& typed) {
+        auto* input = shellroad::Widget<engine::InputField>(d_, "CreateSaveInputField");
+        ASSERT_NE(input, nullptr);
+        input->Focus();
+        input->InsertFromUser(typed);
+        d_.frame();
+    };
+    ASSERT_TRUE(d_.click("SaveButton"));
+    ASSERT_NO_FATAL_FAILURE(typeAsAPlayer("s1-nocomics"));
+    ASSERT_TRUE(d_.click("CreateSaveButton"));
+    d_.advance(3100);
+    ASSERT_TRUE(d_.click("CloseSaveButton"));
+    for (const char* name : {"s2", "s3"}) {
+        ASSERT_TRUE(d_.click("SaveButton"));
+        EXPECT_EQ(d_.text("CreateSaveInputField"), "");
+        ASSERT_NO_FATAL_FAILURE(typeAsAPlayer(name));
+        ASSERT_TRUE(d_.click("CreateSaveButton"));
+        d_.advance(3100);
+        EXPECT_TRUE(std::filesystem::exists(dir_.path() / "data/save/data" / (std::string(name) + ".qsv"))) << name;
+        ASSERT_TRUE(d_.click("CloseSaveButton"));
+    }
+    EXPECT_EQ(SlotNames(), (std::vector<std::string>{"s1-nocomics.qsv", "s2.qsv", "s3.qsv"}));
 }
 
 }  // namespace
