@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ComicProduction.h"
 #include "game/rules/RuleState.h"
@@ -18,14 +19,11 @@ ENGINE_BUTTON_METHOD(AbandonPit, RenderTooltip);
 
 namespace {
 
-// Buttons among the shown nodes below `node`.
+// Buttons among the shown nodes below `node` (not its own).
 int CountButtons(const engine::Node& node) {
     int count = 0;
-    for (const auto& child : node.children()) {
-        if (!child->activeSelf()) continue;
-        if (child->GetComponent<engine::Button>()) ++count;
-        count += CountButtons(*child);
-    }
+    for (const engine::Button* button : engine::NodeQuery::InOrder<engine::Button>(node))
+        count += button->node() != &node;
     return count;
 }
 
