@@ -10,6 +10,7 @@
 #include "engine/scene/NodeQuery.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ComicProduction.h"
+#include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
@@ -77,6 +78,7 @@ void AbandonPit::Sure() {
         engine::Log::Error("AbandonPit: needs the no-comic panel and the production panel in comics.");
     }
     ComicData::Instance().currentComic = std::make_shared<ComicType>();
+    ContractOffers::DestroyOffers(messageContent.get());
     int& fans = RuleState::Player().Fans;
     fans = FansAfterAbandon(fans);
     ClosePrompt();

@@ -13,3 +13,9 @@ void ContractOffers::DestroyOffers(engine::Node* messageContent) {
          engine::NodeQuery::NodesNamed(*messageContent, kOfferRowName, engine::FindMode::IncludeHidden))
         row->Destroy();
 }
+
+bool ContractOffers::MaySign(const engine::Component& signingButton) {
+    for (const engine::Node* n = signingButton.node(); n; n = n->parent())
+        if (auto* guard = n->GetComponent<ContractOfferGuard>()) return guard->MaySign();
+    return true;
+}

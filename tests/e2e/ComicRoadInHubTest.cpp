@@ -402,6 +402,79 @@ TEST_F(ComicRoadInHubTest, TheClockButtonFollowsEveryScreenThatStartsOrStopsTheT
     EXPECT_EQ(ClockLabel(), "开始");
 }
 
+// A comic that ends, settled or abandoned, takes its offers off the phone: no
+// row, no ring, no shake, no red dot; the next comic starts on a quiet phone.
+TEST_F(ComicRoadInHubTest, AnEndedComicLeavesAQuietPhone) {
+    struct Phone {
+        std::size_t rows;
+        bool ringing, shaking, dot;
+    };
+    const auto phone = [&] {
+        engine::Node* button = At("ProductionArea/Production/ComicPanel/Buttons/PhoneButton");
+        engine::Node* dot = button ? button->FindPath("RedDot") : nullptr;
+        return Phone{OfferRows(), button && button->GetComponent<engine::AudioSource>()->isPlaying(),
+                     button && button->GetComponent<engine::Animator>()->GetBool("play"), dot && dot->activeSelf()};
+    };
+    const auto expectQuiet = [&](const char* when) {
+        const Phone p = phone();
+        EXPECT_EQ(p.rows, 0u) << when;
+        EXPECT_FALSE(p.ringing) << when;
+        EXPECT_FALSE(p.shaking) << when;
+        EXPECT_FALSE(p.dot) << when;
+    };
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } endings[] = {
+        {"弃坑",
+         [&] {
+             ASSERT_TRUE(driver_->click("AbandonButton"));
+             ASSERT_TRUE(driver_->click("确定"));
+         }},
+        {"结算",
+         [&] {
+             Comic().agency.isE_bookAgency = true;
+             Comic().agency.isSigningPhysicalBookAgency = true;
+             E_BookScore::maxScoreUpperLimit = 62;
+             E_BookScore::minScoreUpperLimit = 55;
+             ASSERT_TRUE(RunUntil([&] { return Comic().e_Book.score > 50; }, 20000));
+             ASSERT_TRUE(driver_->click("EndButton"));
+             ASSERT_TRUE(driver_->shown("Summary"));
+             ASSERT_TRUE(driver_->click("NextButton"));
+             ASSERT_TRUE(driver_->click("NextButton"));
+             ASSERT_TRUE(driver_->click("SettleButton"));
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        Assets::Script::World::World_Data::Instance().knowledge->Value(1000);  // each comic invests
+        ASSERT_NO_FATAL_FAILURE(FillForm());
+        ASSERT_NO_FATAL_FAILURE(ToSerial());
+        ASSERT_TRUE(RunUntil([&] { return OfferRows() > 0; }, 900000));
+        const Phone calling = phone();
+        ASSERT_TRUE(calling.ringing && calling.shaking && calling.dot) << "the offer waits, unanswered";
+        ASSERT_NO_FATAL_FAILURE(ending.end());
+        ASSERT_TRUE(driver_->shown("NewComicForm"));
+        driver_->frame();
+        expectQuiet("after the end");
+        Shot(std::string("10_phone_after_") + ending.how);
+
+        // The next comic's outline runs on a quiet phone.
+        ASSERT_NO_FATAL_FAILURE(FillForm());
+        ASSERT_TRUE(driver_->click("StartButton"));
+        ASSERT_TRUE(driver_->shown("ComicPanel"));
+        expectQuiet("at the next start");
+        if (!TimerManager::Instance().AllTimersStarted()) ASSERT_TRUE(driver_->click("ClockButton"));
+        driver_->advance(3000);
+        expectQuiet("in the next outline");
+        ASSERT_TRUE(driver_->click("AbandonButton"));
+        ASSERT_TRUE(driver_->click("确定"));
+        E_BookScore::maxScoreUpperLimit = 0;
+        E_BookScore::minScoreUpperLimit = 0;
+    }
+}
+
 TEST_F(ComicRoadInHubTest, ANewHubShowsTheClockAsTheTimersStand) {
     // A game left running before this one was started.
     TimerManager::Instance().StartAllTimers();
