@@ -92,21 +92,8 @@ protected:
         engine::Node* n = At(path);
         return n && n->activeInHierarchy();
     }
-    // The toasts on screen now, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        engine::Node* content = At("MessageList/Content");
-        if (!content || !content->activeInHierarchy()) return texts;
-        for (const auto& item : content->children())
-            if (item->activeInHierarchy())
-                if (engine::Text* t = game::shell::ScreenText::First(item.get())) texts.push_back(t->text());
-        return texts;
-    }
-    bool Toasted(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
-    }
+    std::vector<std::string> Toasts() { return roadsteps::Toasts(*driver_); }
+    bool Toasted(const std::string& text) { return roadsteps::Toasted(*driver_, text); }
     // The label of the clock button's face on screen.
     std::string ClockLabel() { return roadsteps::ClockLabel(*driver_); }
     std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }

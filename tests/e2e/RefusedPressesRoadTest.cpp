@@ -41,22 +41,8 @@ protected:
     }
 
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
-    // The toasts on screen now, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        engine::Node* content = d_.find("MessageList");
-        content = content ? content->FindPath("Content") : nullptr;
-        if (!content || !content->activeInHierarchy()) return texts;
-        for (const auto& item : content->children())
-            if (item->activeInHierarchy())
-                if (engine::Text* t = game::shell::ScreenText::First(item.get())) texts.push_back(t->text());
-        return texts;
-    }
-    bool Toasted(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
-    }
+    std::vector<std::string> Toasts() { return roadsteps::Toasts(d_); }
+    bool Toasted(const std::string& text) { return roadsteps::Toasted(d_, text); }
     void SaveSlot(const std::string& name) {
         ASSERT_TRUE(d_.click("SaveButton"));
         ASSERT_TRUE(d_.type("CreateSaveInputField", name));
