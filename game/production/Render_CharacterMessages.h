@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ContractContent.h"
-#include "game/rules/ContractOffers.h"
+#include "game/rules/ContractOfferGuard.h"
 #include "game/state/ComicType.h"
 
 // The phone's contract panel: the offer opened last, its contract text on

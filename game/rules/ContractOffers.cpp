@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeQuery.h"
+#include "game/rules/ContractOfferGuard.h"
 
 void ContractOffers::DestroyOffers(engine::Node* messageContent) {
     if (!messageContent) {

@@ -5,15 +5,6 @@ class Component;
 class Node;
 }  // namespace engine
 
-// The contract panel the signing buttons sit in: it knows which comic the
-// offer it shows was made to.
-class ContractOfferGuard {
-public:
-    virtual ~ContractOfferGuard() = default;
-    // False, and the player told, when that comic is no longer in production.
-    virtual bool MaySign() = 0;
-};
-
 // The offer rows of the phone's message list, as the signing buttons see them.
 class ContractOffers {
 public:
