@@ -186,6 +186,9 @@ void Painter::FillPolygon(const std::vector<std::pair<float, float>>& points, co
 void Painter::DrawLine(float x0, float y0, float x1, float y1, const Color& color, float width) {
     float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
+    // A band narrower than a window pixel misses pixel centres along its way
+    // and falls apart into dots on a small window: never thinner than that.
+    width = std::max(width, kThinnestLinePixels / OutputScale());
     float nx = -dy / len * width / 2, ny = dx / len * width / 2;
     Geometry(nullptr,
              {{x0 + nx, y0 + ny, 0, 0},

@@ -38,7 +38,9 @@ public:
     void FillRect(const RectF& rect, const Color& color);
     void FillTriangles(const std::vector<Vertex2>& triangles, const Color& color);
     void FillPolygon(const std::vector<std::pair<float, float>>& points, const Color& color);  // convex
+    // At least kThinnestLinePixels window pixels wide, whatever the scale.
     void DrawLine(float x0, float y0, float x1, float y1, const Color& color, float width = 2);
+    static constexpr float kThinnestLinePixels = 1.5f;
     // A label inside `rect`: lines aligned by style.align (wrapping at the
     // rect's width when style.wrap).
     void DrawText(const std::string& text, TextStyle style, const RectF& rect);

@@ -37,12 +37,28 @@ public:
         return out;
     }
 
+    // Every node of that name in the subtree, the start node included (a
+    // destroyed start gives none).
+    static std::vector<Node*> NodesNamed(const Node& root, std::string_view name, FindMode mode = FindMode::Shown) {
+        std::vector<Node*> out;
+        if (!root.destroyed()) CollectNamed(root, name, mode, out);
+        return out;
+    }
+
     // Shows or hides a node that may be gone.
     static void Show(const NodeRef& node, bool shown) {
         if (Node* n = node.get()) n->SetActive(shown);
     }
 
 private:
+    static void CollectNamed(const Node& node, std::string_view name, FindMode mode, std::vector<Node*>& out) {
+        if (node.name() == name) out.push_back(const_cast<Node*>(&node));
+        for (const auto& child : node.children()) {
+            if (child->destroyed()) continue;
+            if (mode == FindMode::Shown && !child->activeSelf()) continue;
+            CollectNamed(*child, name, mode, out);
+        }
+    }
     template <class T>
     static void Collect(const Node& node, FindMode mode, std::vector<T*>& out) {
         for (const auto& c : node.components())

@@ -83,6 +83,12 @@ void IsValue_Activation::IsValueActivation() {
         game::shell::ScreenToast::Show(kMissingPicks + missing);
         return;
     }
+    // Only a start that passed every check makes a comic: a refused one
+    // leaves nothing in production that a save could keep.
+    if (!InitComic::Create()) {
+        game::shell::ScreenToast::Show(kCannotCreate);
+        return;
+    }
     RuleState::Comic().name = ComicName->text();
     auto* panel = node() ? node()->GetComponent<RenderComicPanellization>() : nullptr;
     if (!panel) return;

@@ -12,12 +12,14 @@
 #include "game/state/ComicType.h"
 
 // The new-comic form's start confirmation: a name that is neither empty nor a
-// forbidden word, a cover, all four picks; then the production panel on the
-// same object starts the comic and the form gives way to it.
+// forbidden word, a cover, all four picks; then the comic is made from the
+// picks, the production panel on the same object starts it and the form
+// gives way to it.
 class IsValue_Activation : public engine::Component {
 public:
     static constexpr const char* kNoName = "先给作品起个名字吧";
     static constexpr const char* kMissingPicks = "开始创作前还要选好：";
+    static constexpr const char* kCannotCreate = "这部漫画暂时无法开始，请换个类型或篇幅再试。";
 
     engine::NodeRef DestinationPanel;
     engine::NodeRef CurrentPanel;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Animator.h"
 #include "game/rules/ContractOffers.h"
 
@@ -9,17 +10,13 @@ namespace {
 
 constexpr const char* kShake = "play";
 
-bool HasLiveRow(const engine::Node& node) {
-    if (node.destroyed()) return false;
-    if (node.name() == ContractOffers::kOfferRowName) return true;
-    for (const auto& child : node.children())
-        if (HasLiveRow(*child)) return true;
-    return false;
-}
-
 }  // namespace
 
-bool PhoneAlert::OffersWaiting(engine::Node* messageApp) { return messageApp && HasLiveRow(*messageApp); }
+bool PhoneAlert::OffersWaiting(engine::Node* messageApp) {
+    return messageApp &&
+           !engine::NodeQuery::NodesNamed(*messageApp, ContractOffers::kOfferRowName, engine::FindMode::IncludeHidden)
+                .empty();
+}
 
 void PhoneAlert::Raise(engine::Node* phone, engine::Node* redDot) {
     if (phone) {

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/rules/ComicProduction.h"
+#include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
@@ -53,4 +54,5 @@ void RenderRewardSystem::Settlement() {
     auto& history = comics.historyComic;
     if (std::find(history.begin(), history.end(), finished) == history.end()) history.push_back(finished);
     comics.currentComic = std::make_shared<ComicType>();
+    ContractOffers::DestroyOffers(messageContent.get());
 }

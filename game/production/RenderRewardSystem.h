@@ -15,13 +15,16 @@ class TimerManager;
 
 // The reward screen: counts up the money, fans and knowledge points of the
 // finished comic; settling pays them, ends the serial, files the comic with
-// the finished ones and starts an empty comic.
+// the finished ones and starts an empty comic; the finished comic's offers
+// leave the phone with it.
 class RenderRewardSystem : public engine::Component {
 public:
     std::vector<engine::ComponentRef<engine::Text>> NumberS;  // money, fans, knowledge points
+    engine::NodeRef messageContent;                           // holds the phone's offer rows
 
     static constexpr auto Fields() {
-        return std::make_tuple(engine::json::Field("NumberS", &RenderRewardSystem::NumberS));
+        return std::make_tuple(engine::json::Field("NumberS", &RenderRewardSystem::NumberS),
+                               engine::json::Field("messageContent", &RenderRewardSystem::messageContent));
     }
 
     RenderRewardSystem();

@@ -10,6 +10,7 @@
 #include "game/production/PlatformAuditStarter.h"
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
+#include "game/shell/ScreenToast.h"
 #include "game/state/ComicData.h"
 #include "game/state/ImageData.h"
 #include "game/state/JsonData.h"
@@ -51,7 +52,10 @@ void RenderTerrace::Start() {
 
 void RenderTerrace::OnEnable() {
     const auto& comic = ComicData::Instance().currentComic;
-    if (chosenFor_.lock() == comic) return;
+    if (chosenFor_.lock() == comic) {
+        MarkChoice();
+        return;
+    }
     chosenFor_ = comic;
     ForgetChoice();
     engine::NodeQuery::Show(ReleaseArea, true);
@@ -64,6 +68,14 @@ void RenderTerrace::ForgetChoice() {
             border->node()->SetActive(false);
     currentActiveTerrace.reset();
     selectTerraceIndex = -1;
+}
+
+void RenderTerrace::MarkChoice() {
+    if (selectTerraceIndex < 0) return;
+    engine::Node* content = terraceContent.get();
+    engine::Node* card =
+        content ? content->Find(kCardPrefix + std::to_string(selectTerraceIndex), FindMode::IncludeHidden) : nullptr;
+    if (card && card != currentActiveTerrace.get()) ToggleTerraceBorder(*card);
 }
 
 void RenderTerrace::ClearPreviousCovers() {
@@ -94,6 +106,9 @@ void RenderTerrace::TerraceRender() {
         LoadLevel(images, terraces[i]);
         LoadEvent(*card, static_cast<int>(i));
     }
+    // New cards, the choice kept: its card shows it again.
+    currentActiveTerrace.reset();
+    MarkChoice();
 }
 
 void RenderTerrace::LoadTerraceLogo(const std::vector<engine::Image*>& images, const engine::Sprite& sprite) {
@@ -165,7 +180,10 @@ void RenderTerrace::ToggleTerraceBorder(engine::Node& card) {
 }
 
 void RenderTerrace::Submission() {
-    if (selectTerraceIndex == -1) return;
+    if (selectTerraceIndex == -1) {
+        game::shell::ScreenToast::Show(kNoPlatform);
+        return;
+    }
     const auto& terraces = JsonData::Instance().Terraces;
     if (selectTerraceIndex < 0 || static_cast<std::size_t>(selectTerraceIndex) >= terraces.size()) {
         engine::Log::Error("RenderTerrace: the chosen platform is not in the platform table.");

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kAllTypes = "全类型";
     static constexpr const char* kAllThemes = "全主题";
     static constexpr const char* kStarsShort = "星列表的长度不足以设置小数部分！";
+    static constexpr const char* kNoPlatform = "先点选一个平台，再提交作品吧。";
 
     engine::NodeRef terraceContent;
     engine::NodeRef terraceTemplates;
@@ -63,6 +64,8 @@ private:
     void LoadEvent(engine::Node& card, int index);
     void ToggleTerraceBorder(engine::Node& card);
     void ForgetChoice();
+    // The chosen card shows its border (when its card is there).
+    void MarkChoice();
 
     std::weak_ptr<ComicType> chosenFor_;
 };

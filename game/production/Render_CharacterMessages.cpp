@@ -7,13 +7,18 @@
 #include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 #include "game/shell/ScreenText.h"
+#include "game/shell/ScreenToast.h"
+#include "game/state/ComicData.h"
 
 ENGINE_REGISTER_COMPONENT(Render_CharacterMessages)
 ENGINE_BUTTON_METHOD(Render_CharacterMessages, RenderDetailedContracts);
 
 template <class T>
-void Render_CharacterMessages::GetContractContent(const T& data, const engine::Sprite& avatart) {
+void Render_CharacterMessages::GetContractContent(const T& data, const engine::Sprite& avatart,
+                                                  std::weak_ptr<const ComicType> madeFor) {
     contract_content = contractContent.ContractModel(data);
+    madeFor_ = std::move(madeFor);
+    opened_ = true;
     if (logo && avatart) logo->SetSprite(avatart);
     const std::string panelName = node() ? node()->name() : "";
     game::shell::ScreenText::Set(title, panelName);
@@ -25,15 +30,50 @@ void Render_CharacterMessages::GetContractContent(const T& data, const engine::S
 }
 
 void Render_CharacterMessages::RenderCharacterMessages(const Terrace& terrace, const engine::Sprite& avatart) {
-    GetContractContent(terrace, avatart);
+    RenderCharacterMessages(terrace, avatart, ComicData::Instance().currentComic);
 }
 
 void Render_CharacterMessages::RenderCharacterMessages(
     const Assets::Script::Publishing_house::PublishingHouseType& publishingHouse, const engine::Sprite& avatart) {
-    GetContractContent(publishingHouse, avatart);
+    RenderCharacterMessages(publishingHouse, avatart, ComicData::Instance().currentComic);
+}
+
+void Render_CharacterMessages::RenderCharacterMessages(const Terrace& terrace, const engine::Sprite& avatart,
+                                                       std::weak_ptr<const ComicType> madeFor) {
+    GetContractContent(terrace, avatart, std::move(madeFor));
+}
+
+void Render_CharacterMessages::RenderCharacterMessages(
+    const Assets::Script::Publishing_house::PublishingHouseType& publishingHouse, const engine::Sprite& avatart,
+    std::weak_ptr<const ComicType> madeFor) {
+    GetContractContent(publishingHouse, avatart, std::move(madeFor));
+}
+
+bool Render_CharacterMessages::ForComicInProduction() const {
+    const auto offeredTo = madeFor_.lock();
+    return offeredTo && offeredTo == ComicData::Instance().currentComic;
+}
+
+bool Render_CharacterMessages::MaySign() {
+    if (ForComicInProduction()) return true;
+    game::shell::ScreenToast::Show(kStaleOffer);
+    Close();
+    return false;
+}
+
+void Render_CharacterMessages::Update() {
+    if (opened_ && !ForComicInProduction()) Close();
+}
+
+void Render_CharacterMessages::Close() {
+    for (const auto& group : ContractedGroup)
+        if (engine::Node* g = group.get()) g->SetActive(false);
+    if (node()) node()->SetActive(false);
 }
 
 void Render_CharacterMessages::RenderDetailedContracts() {
+    // Viewing sets the comic's state: only that of the comic the offer is for.
+    if (!MaySign()) return;
     game::shell::ScreenText::Set(DetailContract, contract_content.second);
     const int k = ContractContent::GetConreactEnumValue(contract_content.first);
     engine::Log::Info(std::to_string(k));

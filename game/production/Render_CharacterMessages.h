@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,12 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ContractContent.h"
+#include "game/rules/ContractOfferGuard.h"
+#include "game/state/ComicType.h"
 
 // The phone's contract panel: the offer opened last, its contract text on
-// request and the signing buttons for its kind of contract.
-class Render_CharacterMessages : public engine::Component {
+// request and the signing buttons for its kind of contract. An offer is for
+// the comic it was made to; once that comic has ended the panel closes, and
+// neither its details nor its signing buttons act on the comic after it.
+class Render_CharacterMessages : public engine::Component, public ContractOfferGuard {
 public:
     static constexpr const char* kCharacterNameTail = "签约合同说明以及签约合同";
+    static constexpr const char* kStaleOffer = "这份合约是给上一部作品的，已经失效了。";
 
     engine::ComponentRef<engine::Image> logo;
     engine::ComponentRef<engine::Text> title;
@@ -32,11 +38,20 @@ public:
                                Field("ContractedGroup", &T::ContractedGroup));
     }
 
+    // For an offer made to the comic in production now.
     void RenderCharacterMessages(const Terrace& terrace, const engine::Sprite& avatart);
     void RenderCharacterMessages(const Assets::Script::Publishing_house::PublishingHouseType& publishingHouse,
                                  const engine::Sprite& avatart);
+    // For an offer made to `madeFor`.
+    void RenderCharacterMessages(const Terrace& terrace, const engine::Sprite& avatart,
+                                 std::weak_ptr<const ComicType> madeFor);
+    void RenderCharacterMessages(const Assets::Script::Publishing_house::PublishingHouseType& publishingHouse,
+                                 const engine::Sprite& avatart, std::weak_ptr<const ComicType> madeFor);
     // The details button.
     void RenderDetailedContracts();
+    bool MaySign() override;
+    // An open offer whose comic has ended closes.
+    void Update() override;
     // Removes every offer row under the node.
     void DestroyMesages(engine::Node* messageContent);
 
@@ -44,9 +59,13 @@ public:
 
 private:
     template <class T>
-    void GetContractContent(const T& data, const engine::Sprite& avatart);
+    void GetContractContent(const T& data, const engine::Sprite& avatart, std::weak_ptr<const ComicType> madeFor);
     void ShowIndex(int index);
+    bool ForComicInProduction() const;
+    void Close();
 
     ContractContent contractContent;
     std::pair<ContractContent::Conreact, std::string> contract_content{ContractContent::Conreact::Terrace, ""};
+    std::weak_ptr<const ComicType> madeFor_;
+    bool opened_ = false;
 };

@@ -38,8 +38,8 @@ int Render_Knowledge_points_input::OptionAmount(int index, int w, int c) {
 
 std::string Render_Knowledge_points_input::OptionText(int index, int w, int c) {
     if (index < 1 || index > 3) return kNoInvestment;
-    const double shown = static_cast<double>(c) * kFactors[index] * static_cast<double>(w);
-    return "需要知识点<color=#ff0000>" + engine::NumberText::Double(shown) + "</color>投入";
+    // The label names what a press on the option will charge, to the point.
+    return "需要知识点<color=#ff0000>" + std::to_string(OptionAmount(index, w, c)) + "</color>投入";
 }
 
 void Render_Knowledge_points_input::OnEnable() {

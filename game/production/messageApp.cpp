@@ -16,6 +16,7 @@
 #include "game/shell/RowList.h"
 #include "game/shell/ScreenButton.h"
 #include "game/shell/ScreenText.h"
+#include "game/state/ComicData.h"
 #include "game/state/ImageData.h"
 #include "game/state/PublishingHouseData.h"
 
@@ -54,20 +55,23 @@ void messageApp::RenderMessageList(const T& data, const engine::Sprite& avatar) 
     auto* button = game::shell::ScreenButton::Find(*row, "messageApp: the message row");
     if (!button) return;
     auto life = LifeToken();
-    button->AddListener([this, life, data, avatar] {
-        if (!life.expired()) RenderCharacterMessages(data, avatar);
+    // The row keeps the comic it was made to: the contract is that comic's.
+    std::weak_ptr<const ComicType> madeFor = ComicData::Instance().currentComic;
+    button->AddListener([this, life, data, avatar, madeFor] {
+        if (!life.expired()) RenderCharacterMessages(data, avatar, madeFor);
     });
 }
 
 template <class T>
-void messageApp::RenderCharacterMessages(const T& data, const engine::Sprite& avatar) {
+void messageApp::RenderCharacterMessages(const T& data, const engine::Sprite& avatar,
+                                         const std::weak_ptr<const ComicType>& madeFor) {
     engine::Node* panel = characterMessages.get();
     auto* messages = panel ? panel->GetComponent<Render_CharacterMessages>() : nullptr;
     if (!messages) {
         engine::Log::Error("messageApp: the contract panel is missing.");
         return;
     }
-    messages->RenderCharacterMessages(data, avatar);
+    messages->RenderCharacterMessages(data, avatar, madeFor);
     panel->SetActive(true);
 }
 

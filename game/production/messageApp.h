@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldBinding.h"
 #include "game/production/ContractOfferBoard.h"
+#include "game/state/ComicType.h"
 
 // The phone's message list: one row per contract offer posted since the last
 // signing, oldest first; a row opens the contract panel for its party.
@@ -41,6 +43,7 @@ private:
     template <class T>
     void RenderMessageList(const T& data, const engine::Sprite& avatar);
     template <class T>
-    void RenderCharacterMessages(const T& data, const engine::Sprite& avatar);
+    void RenderCharacterMessages(const T& data, const engine::Sprite& avatar,
+                                 const std::weak_ptr<const ComicType>& madeFor);
     engine::Node* CreateMessageInstance(const engine::Sprite& avatar, const std::string& text);
 };

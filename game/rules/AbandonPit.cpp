@@ -7,8 +7,10 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeQuery.h"
 #include "engine/ui/Text.h"
 #include "game/rules/ComicProduction.h"
+#include "game/rules/ContractOffers.h"
 #include "game/rules/RuleState.h"
 #include "game/state/ComicData.h"
 #include "game/time/TimerManager.h"
@@ -18,14 +20,11 @@ ENGINE_BUTTON_METHOD(AbandonPit, RenderTooltip);
 
 namespace {
 
-// Buttons among the shown nodes below `node`.
+// Buttons among the shown nodes below `node` (not its own).
 int CountButtons(const engine::Node& node) {
     int count = 0;
-    for (const auto& child : node.children()) {
-        if (!child->activeSelf()) continue;
-        if (child->GetComponent<engine::Button>()) ++count;
-        count += CountButtons(*child);
-    }
+    for (const engine::Button* button : engine::NodeQuery::InOrder<engine::Button>(node))
+        count += button->node() != &node;
     return count;
 }
 
@@ -78,6 +77,7 @@ void AbandonPit::Sure() {
         engine::Log::Error("AbandonPit: needs the no-comic panel and the production panel in comics.");
     }
     ComicData::Instance().currentComic = std::make_shared<ComicType>();
+    ContractOffers::DestroyOffers(messageContent.get());
     int& fans = RuleState::Player().Fans;
     fans = FansAfterAbandon(fans);
     ClosePrompt();

@@ -10,7 +10,8 @@
 class TimerManager;
 
 // The production screen's abandon button: asks for confirmation with the game
-// paused; confirming drops the comic in production and costs half the fans.
+// paused; confirming drops the comic in production, and its offers on the
+// phone, and costs half the fans.
 class AbandonPit : public engine::Component {
 public:
     static constexpr const char* kPromptLabel = "提示文本";
@@ -21,13 +22,15 @@ public:
 
     engine::NodeRef Tooltip;
     std::vector<engine::NodeRef> comics;  // [0] no comic in production, [1] the production panel
+    engine::NodeRef messageContent;       // holds the phone's offer rows
     TimerManager* timerManager;
     engine::ComponentRef<engine::Button> sure;
     engine::ComponentRef<engine::Button> cancel;
 
     static constexpr auto Fields() {
         return std::make_tuple(engine::json::Field("Tooltip", &AbandonPit::Tooltip),
-                               engine::json::Field("comics", &AbandonPit::comics));
+                               engine::json::Field("comics", &AbandonPit::comics),
+                               engine::json::Field("messageContent", &AbandonPit::messageContent));
     }
 
     AbandonPit();

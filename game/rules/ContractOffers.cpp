@@ -1,26 +1,22 @@
 #include "game/rules/ContractOffers.h"
 
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-
-namespace {
-
-void Collect(engine::Node& node, std::vector<engine::NodeRef>& rows) {
-    if (node.name() == ContractOffers::kOfferRowName) rows.push_back(node.ref());
-    for (const auto& child : node.children()) Collect(*child, rows);
-}
-
-}  // namespace
+#include "engine/scene/NodeQuery.h"
+#include "game/rules/ContractOfferGuard.h"
 
 void ContractOffers::DestroyOffers(engine::Node* messageContent) {
     if (!messageContent) {
         engine::Log::Error("ContractOffers: no message list to clear the offers from.");
         return;
     }
-    std::vector<engine::NodeRef> rows;
-    Collect(*messageContent, rows);
-    for (auto& row : rows)
-        if (engine::Node* n = row.get(); n && !n->destroyed()) n->Destroy();
+    for (engine::Node* row :
+         engine::NodeQuery::NodesNamed(*messageContent, kOfferRowName, engine::FindMode::IncludeHidden))
+        row->Destroy();
+}
+
+bool ContractOffers::MaySign(const engine::Component& signingButton) {
+    for (const engine::Node* n = signingButton.node(); n; n = n->parent())
+        if (auto* guard = n->GetComponent<ContractOfferGuard>()) return guard->MaySign();
+    return true;
 }

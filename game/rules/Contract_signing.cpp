@@ -26,7 +26,7 @@ void Contract_signing::InitSigningPhysicalComicBookData() {
 }
 
 void Contract_signing::Buyout() {
-    if (AlreadySigned()) return;
+    if (!ContractOffers::MaySign(*this) || AlreadySigned()) return;
     InitSigningPhysicalComicBookData();
     ComicType& comic = RuleState::Comic();
     comic.signingPhysicalComicBook.bookBuyout =
@@ -37,7 +37,7 @@ void Contract_signing::Buyout() {
 }
 
 void Contract_signing::DivideInto() {
-    if (AlreadySigned()) return;
+    if (!ContractOffers::MaySign(*this) || AlreadySigned()) return;
     InitSigningPhysicalComicBookData();
     ComicType& comic = RuleState::Comic();
     comic.signingPhysicalComicBook.bookDivideInto = comic.signingPhysicalComicBook.publishingHouse.startingDivide;

@@ -8,6 +8,7 @@
 ENGINE_REGISTER_COMPONENT(E_BookAgency)
 
 void E_BookAgency::IsE_BookAgency() {
+    if (!ContractOffers::MaySign(*this)) return;
     RuleState::Comic().agency.isE_bookAgency = true;
     ContractOffers::DestroyOffers(messageContent.get());
 }

@@ -27,22 +27,24 @@ const T* PairingAt(const std::vector<T>& table, int id, const char* what) {
 
 }  // namespace
 
-void InitComic::CreateComic() {
+void InitComic::CreateComic() { Create(); }
+
+bool InitComic::Create() {
     auto& data = ComicData::Instance();
     if (!data.currentComic) {
         engine::Log::Error("ComicData.Instance is null!");
-        return;
+        return false;
     }
     const ComicType& picks = *data.currentComic;
     if (IsUnset(picks.type) && IsUnset(picks.theme) && IsUnset(picks.manifestations) && IsUnset(picks.scale) &&
         picks.cover.empty())
-        return;
+        return false;
     engine::Console::WriteLine(IsUnset(picks.type) ? "True" : "False");
-    if (IsUnset(picks.type) || IsUnset(picks.scale)) return;
+    if (IsUnset(picks.type) || IsUnset(picks.scale)) return false;
     const auto& tables = JsonData::Instance();
     const TypePairing* typePairing = PairingAt(tables.TypePairings, picks.type.id, "type");
     const ScalePairing* scalePairing = PairingAt(tables.ScalePairs, picks.scale.id, "scale");
-    if (!typePairing || !scalePairing) return;
+    if (!typePairing || !scalePairing) return false;
 
     // A fresh record: the one in production may also stand in the sale queue
     // or the finished list, and those must keep their comic as it was.
@@ -59,11 +61,13 @@ void InitComic::CreateComic() {
     comic->vol = 1;
     comic->comicStart = ComicStart::TreatPublish;
     data.currentComic = comic;
-    InitAgency();
+    ClearAgency(comic->agency);
+    return true;
 }
 
-void InitComic::InitAgency() {
-    Agency& agency = ComicData::Instance().currentComic->agency;
+void InitComic::InitAgency() { ClearAgency(ComicData::Instance().currentComic->agency); }
+
+void InitComic::ClearAgency(Agency& agency) {
     agency.isE_bookAgency = false;
     agency.isSigningPhysicalBookAgency = false;
     agency.isAnimeAgency = false;

@@ -24,6 +24,10 @@ std::string Fill(const char* pattern, const std::string& path) {
 
 void RenderSave::Start() { Refresh(); }
 
+void RenderSave::OnEnable() {
+    if (CreateSaveInputField) CreateSaveInputField->SetText("");
+}
+
 void RenderSave::OnDisable() {
     // Routines end with a hidden host; the overlay must not stay up with them.
     if (overlayUp_) HideLoading();

@@ -50,6 +50,9 @@ public:
     }
 
     void Start() override;
+    // Each opening starts with an empty name, so typing does not go on from
+    // the slot named last.
+    void OnEnable() override;
     void OnDisable() override;
 
     std::vector<std::string> ReadFile();

@@ -92,21 +92,8 @@ protected:
         engine::Node* n = At(path);
         return n && n->activeInHierarchy();
     }
-    // The toasts on screen now, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        engine::Node* content = At("MessageList/Content");
-        if (!content || !content->activeInHierarchy()) return texts;
-        for (const auto& item : content->children())
-            if (item->activeInHierarchy())
-                if (engine::Text* t = game::shell::ScreenText::First(item.get())) texts.push_back(t->text());
-        return texts;
-    }
-    bool Toasted(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
-    }
+    std::vector<std::string> Toasts() { return roadsteps::Toasts(*driver_); }
+    bool Toasted(const std::string& text) { return roadsteps::Toasted(*driver_, text); }
     // The label of the clock button's face on screen.
     std::string ClockLabel() { return roadsteps::ClockLabel(*driver_); }
     std::size_t OfferRows() { return roadsteps::OfferRows(*driver_); }
@@ -400,6 +387,79 @@ TEST_F(ComicRoadInHubTest, TheClockButtonFollowsEveryScreenThatStartsOrStopsTheT
     ASSERT_TRUE(driver_->click("确定"));
     EXPECT_FALSE(TimerManager::Instance().AllTimersStarted());
     EXPECT_EQ(ClockLabel(), "开始");
+}
+
+// A comic that ends, settled or abandoned, takes its offers off the phone: no
+// row, no ring, no shake, no red dot; the next comic starts on a quiet phone.
+TEST_F(ComicRoadInHubTest, AnEndedComicLeavesAQuietPhone) {
+    struct Phone {
+        std::size_t rows;
+        bool ringing, shaking, dot;
+    };
+    const auto phone = [&] {
+        engine::Node* button = At("ProductionArea/Production/ComicPanel/Buttons/PhoneButton");
+        engine::Node* dot = button ? button->FindPath("RedDot") : nullptr;
+        return Phone{OfferRows(), button && button->GetComponent<engine::AudioSource>()->isPlaying(),
+                     button && button->GetComponent<engine::Animator>()->GetBool("play"), dot && dot->activeSelf()};
+    };
+    const auto expectQuiet = [&](const char* when) {
+        const Phone p = phone();
+        EXPECT_EQ(p.rows, 0u) << when;
+        EXPECT_FALSE(p.ringing) << when;
+        EXPECT_FALSE(p.shaking) << when;
+        EXPECT_FALSE(p.dot) << when;
+    };
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } endings[] = {
+        {"弃坑",
+         [&] {
+             ASSERT_TRUE(driver_->click("AbandonButton"));
+             ASSERT_TRUE(driver_->click("确定"));
+         }},
+        {"结算",
+         [&] {
+             Comic().agency.isE_bookAgency = true;
+             Comic().agency.isSigningPhysicalBookAgency = true;
+             E_BookScore::maxScoreUpperLimit = 62;
+             E_BookScore::minScoreUpperLimit = 55;
+             ASSERT_TRUE(RunUntil([&] { return Comic().e_Book.score > 50; }, 20000));
+             ASSERT_TRUE(driver_->click("EndButton"));
+             ASSERT_TRUE(driver_->shown("Summary"));
+             ASSERT_TRUE(driver_->click("NextButton"));
+             ASSERT_TRUE(driver_->click("NextButton"));
+             ASSERT_TRUE(driver_->click("SettleButton"));
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenHub());
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        Assets::Script::World::World_Data::Instance().knowledge->Value(1000);  // each comic invests
+        ASSERT_NO_FATAL_FAILURE(FillForm());
+        ASSERT_NO_FATAL_FAILURE(ToSerial());
+        ASSERT_TRUE(RunUntil([&] { return OfferRows() > 0; }, 900000));
+        const Phone calling = phone();
+        ASSERT_TRUE(calling.ringing && calling.shaking && calling.dot) << "the offer waits, unanswered";
+        ASSERT_NO_FATAL_FAILURE(ending.end());
+        ASSERT_TRUE(driver_->shown("NewComicForm"));
+        driver_->frame();
+        expectQuiet("after the end");
+        Shot(std::string("10_phone_after_") + ending.how);
+
+        // The next comic's outline runs on a quiet phone.
+        ASSERT_NO_FATAL_FAILURE(FillForm());
+        ASSERT_TRUE(driver_->click("StartButton"));
+        ASSERT_TRUE(driver_->shown("ComicPanel"));
+        expectQuiet("at the next start");
+        if (!TimerManager::Instance().AllTimersStarted()) ASSERT_TRUE(driver_->click("ClockButton"));
+        driver_->advance(3000);
+        expectQuiet("in the next outline");
+        ASSERT_TRUE(driver_->click("AbandonButton"));
+        ASSERT_TRUE(driver_->click("确定"));
+        E_BookScore::maxScoreUpperLimit = 0;
+        E_BookScore::minScoreUpperLimit = 0;
+    }
 }
 
 TEST_F(ComicRoadInHubTest, ANewHubShowsTheClockAsTheTimersStand) {

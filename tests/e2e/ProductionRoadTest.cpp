@@ -183,8 +183,8 @@ TEST_F(ProductionRoadTest, OneComicFromTheFormToItsSubmission) {
     slider->SetValue(3);
     driver_->frame();
     EXPECT_EQ(driver_->text("World"), "第3章");
-    EXPECT_EQ(driver_->text("Option1"), "需要知识点<color=#ff0000>22.5</color>投入");
-    EXPECT_EQ(driver_->text("Option3"), "需要知识点<color=#ff0000>67.5</color>投入");
+    EXPECT_EQ(driver_->text("Option1"), "需要知识点<color=#ff0000>21</color>投入");
+    EXPECT_EQ(driver_->text("Option3"), "需要知识点<color=#ff0000>66</color>投入");
     ASSERT_TRUE(driver_->click("Option2"));
     EXPECT_TRUE(driver_->shown("Highlight"));
     Shot("04_knowledge");

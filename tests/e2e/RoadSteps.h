@@ -1,19 +1,21 @@
 #pragma once
 // Steps of the road of one comic shared by the road tests: the new-comic
 // form, the investment and submission, running the game until something
-// happens, and counting the offers on the phone.
+// happens, reading the toasts and counting the offers on the phone.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/shell/ScreenText.h"
 
 namespace roadsteps {
 
@@ -74,6 +76,24 @@ inline std::string ClockLabel(engine::testing::Driver& d) {
             if (auto* t = text->GetComponent<engine::Text>()) label = t->text();
     }
     return faces == 1 ? label : std::string("(").append(std::to_string(faces)).append(" faces)");
+}
+
+// The toasts on screen now, oldest first.
+inline std::vector<std::string> Toasts(engine::testing::Driver& d) {
+    std::vector<std::string> texts;
+    engine::Node* canvas = d.find("Canvas");
+    engine::Node* content = canvas ? canvas->FindPath("MessageList/Content") : nullptr;
+    if (!content || !content->activeInHierarchy()) return texts;
+    for (const auto& item : content->children())
+        if (item->activeInHierarchy())
+            if (engine::Text* t = game::shell::ScreenText::First(item.get())) texts.push_back(t->text());
+    return texts;
+}
+
+inline bool Toasted(engine::testing::Driver& d, const std::string& text) {
+    for (const auto& t : Toasts(d))
+        if (t == text) return true;
+    return false;
 }
 
 // The offer rows in the phone's message list.

@@ -74,6 +74,19 @@ TEST(NodeQuery, ByNameFirstMatchOrEveryMatch) {
               (std::vector<std::string>{"hidden", "row"}));
 }
 
+// Nodes by name, with or without components on them.
+TEST(NodeQuery, NodesByNameTheStartIncluded) {
+    Tree t;
+    Node& bare = t.row->AddChild("Row");  // no component on it
+    EXPECT_EQ(NodeQuery::NodesNamed(*t.root, "Row"), (std::vector<Node*>{t.row, &bare}));
+    EXPECT_EQ(NodeQuery::NodesNamed(*t.root, "Row", FindMode::IncludeHidden),
+              (std::vector<Node*>{t.hidden, t.row, &bare}));
+    EXPECT_EQ(NodeQuery::NodesNamed(*t.row, "Row"), (std::vector<Node*>{t.row, &bare}));
+    EXPECT_TRUE(NodeQuery::NodesNamed(*t.root, "Gone", FindMode::IncludeHidden).empty());
+    bare.Destroy();
+    EXPECT_TRUE(NodeQuery::NodesNamed(bare, "Row").empty());
+}
+
 TEST(NodeQuery, ShowByHandleOutlivesTheNode) {
     Tree t;
     engine::NodeRef ref = t.hidden->ref();

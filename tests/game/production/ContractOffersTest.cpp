@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AuditRig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -168,6 +171,73 @@ TEST_F(ContractOffersTest, SigningEitherContractRemovesEveryOfferRow) {
         buttons.Destroy();
         engine::Node::FlushDestroyed();
     }
+}
+
+// An offer is for the comic it was made to: once another comic is in
+// production (after a settlement, an abandonment or a load) its details and
+// its signing buttons refuse with a word, and the comic after it keeps its
+// state, its contracts and its money; the panel closes.
+TEST_F(ContractOffersTest, AnOfferForAnEndedComicIsRefused) {
+    engine::Node& terraceGroup = *panel->ContractedGroup[0];
+    engine::Node& houseGroup = *panel->ContractedGroup[1];
+    auto& platformSign = terraceGroup.AddChild("Sign").AddComponent<E_BookAgency>();
+    auto& buyout = houseGroup.AddChild("Buyout").AddComponent<Contract_signing>();
+    auto& divide = houseGroup.AddChild("Divide").AddComponent<Contract_signing>();
+    platformSign.messageContent = buyout.messageContent = divide.messageContent = app->node();
+    const auto money = [] { return Assets::Script::World::World_Data::Instance().Money->Value(); };
+    const struct {
+        const char* what;
+        bool house;
+        std::function<void()> press;
+    } presses[] = {
+        {"details", false, [&] { panel->RenderDetailedContracts(); }},
+        {"platform signing", false, [&] { platformSign.IsE_BookAgency(); }},
+        {"buy-out", true, [&] { buyout.Buyout(); }},
+        {"revenue share", true, [&] { divide.DivideInto(); }},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        Comic().signingPhysicalComicBook.publishingHouse = house;
+        press.house ? app->RenderPublishingHouseMessageList(house) : app->RenderTerraceMessageList(terrace);
+        ASSERT_TRUE(Rows().back()->GetComponent<engine::Button>()->Click());
+        ASSERT_TRUE(panel->node()->activeSelf());
+        // The offer's comic ends; another is in production.
+        auto next = std::make_shared<ComicType>();
+        next->name = "下一部";
+        next->signingPhysicalComicBook.publishingHouse = house;
+        ComicData::Instance().currentComic = next;
+        const float before = money();
+        engine::LogCapture log;
+        press.press();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                                 std::string("Told the player: ") + Render_CharacterMessages::kStaleOffer));
+        EXPECT_EQ(next->comicStart, ComicStart::TreatPublish);
+        EXPECT_FALSE(next->agency.isE_bookAgency);
+        EXPECT_FALSE(next->agency.isSigningPhysicalBookAgency);
+        EXPECT_FLOAT_EQ(money(), before);
+        EXPECT_FALSE(panel->node()->activeSelf());
+        EXPECT_FALSE(terraceGroup.activeSelf());
+        EXPECT_FALSE(houseGroup.activeSelf());
+    }
+    // The comic an offer was made to signs it.
+    app->RenderTerraceMessageList(terrace);
+    ASSERT_TRUE(Rows().back()->GetComponent<engine::Button>()->Click());
+    panel->RenderDetailedContracts();
+    EXPECT_EQ(Comic().comicStart, ComicStart::Shelves);
+    platformSign.IsE_BookAgency();
+    EXPECT_TRUE(Comic().agency.isE_bookAgency);
+    EXPECT_TRUE(Rows().empty());
+}
+
+// Shown with an offer whose comic has ended, the panel closes on its frame.
+TEST_F(ContractOffersTest, TheOpenPanelClosesOnceItsComicHasEnded) {
+    app->RenderTerraceMessageList(terrace);
+    ASSERT_TRUE(Rows().back()->GetComponent<engine::Button>()->Click());
+    panel->Update();
+    EXPECT_TRUE(panel->node()->activeSelf()) << "its comic is still in production";
+    ComicData::Instance().currentComic = std::make_shared<ComicType>();
+    panel->Update();
+    EXPECT_FALSE(panel->node()->activeSelf());
 }
 
 TEST_F(ContractOffersTest, ShutDownPhoneSilencesTheRingAndTheAnimation) {

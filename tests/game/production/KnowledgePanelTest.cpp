@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProductionFixture.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -10,14 +11,14 @@
 
 namespace {
 
-TEST(KnowledgeOptionsTest, TextsShowTheProductAndChargesTakeTheWholePerChapterPrice) {
+TEST(KnowledgeOptionsTest, ChargesTakeTheWholePerChapterPriceAndTheTextsShowTheCharge) {
     struct Case {
         int index, w, c, charged;
         const char* shown;
     };
     const Case cases[] = {
-        {0, 3, 15, 0, nullptr}, {1, 3, 15, 21, "22.5"}, {2, 3, 15, 45, "45"}, {3, 3, 15, 66, "67.5"},
-        {1, 2, 20, 20, "20"},   {3, 4, 25, 148, "150"}, {2, 0, 15, 0, "0"},   {7, 3, 15, 0, nullptr},
+        {0, 3, 15, 0, nullptr}, {1, 3, 15, 21, "21"},   {2, 3, 15, 45, "45"}, {3, 3, 15, 66, "66"},
+        {1, 2, 20, 20, "20"},   {3, 4, 25, 148, "148"}, {2, 0, 15, 0, "0"},   {7, 3, 15, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -86,7 +87,7 @@ TEST_F(KnowledgePanelTest, ChoosingAndConfirmingChargesAndRecordsTheAmountThenOp
     slider_->SetValue(3);
     EXPECT_EQ(Comic().worldInput, 3);
     EXPECT_EQ(put_->world->text(), "第3章");
-    EXPECT_EQ(panel_->TextList[3]->text(), "需要知识点<color=#ff0000>67.5</color>投入");
+    EXPECT_EQ(panel_->TextList[3]->text(), "需要知识点<color=#ff0000>66</color>投入");
     buttons_[3]->Click();
     EXPECT_TRUE(panel_->SelectKnowledgePointContent[3]->activeSelf());
     buttons_[1]->Click();
@@ -99,6 +100,33 @@ TEST_F(KnowledgePanelTest, ChoosingAndConfirmingChargesAndRecordsTheAmountThenOp
     EXPECT_TRUE(platform_->activeSelf());
     EXPECT_TRUE(process_->activeSelf());
     EXPECT_EQ(KnowledgePointManager::PersistentKnowledgePointInput, 21);
+}
+
+// What a label names is what its option takes from the player's knowledge
+// points, for the shipped scales and odd and even chapter counts.
+TEST_F(KnowledgePanelTest, EveryOptionChargesTheAmountItsLabelNames) {
+    const std::string head = "需要知识点<color=#ff0000>", tail = "</color>投入";
+    for (int c : {15, 20, 25}) {
+        for (int w : {1, 3, 8}) {
+            for (int option = 1; option <= 3; ++option) {
+                SCOPED_TRACE(testing::Message() << "c " << c << ", " << w << " chapters, option " << option);
+                Comic().scalePairing.costMultiplier = c;
+                Comic().comicStart = ComicStart::TreatPublish;
+                Assets::Script::World::World_Data::Instance().knowledge->Value(1000);
+                Open();
+                slider_->SetValue(static_cast<float>(w));
+                buttons_[static_cast<std::size_t>(option)]->Click();
+                const std::string label = panel_->TextList[static_cast<std::size_t>(option)]->text();
+                ASSERT_EQ(label.rfind(head, 0), 0u) << label;
+                ASSERT_GT(label.size(), head.size() + tail.size()) << label;
+                const std::string shown = label.substr(head.size(), label.size() - head.size() - tail.size());
+                panel_->DetermineKnowledgePointInputStart();
+                ASSERT_FALSE(region_->activeSelf()) << "refused: " << tip_->text();
+                EXPECT_EQ(shown, engine::NumberText::Float(1000 - Knowledge())) << label;
+                EXPECT_EQ(shown, std::to_string(Comic().KnowledgePoints)) << label;
+            }
+        }
+    }
 }
 
 TEST_F(KnowledgePanelTest, NotEnoughKnowledgeShowsTheTooltipAndChargesNothing) {

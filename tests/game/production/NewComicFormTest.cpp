@@ -261,6 +261,24 @@ TEST_F(StartCheckTest, EveryMissingPieceRefusesAndSaysWhich) {
     EXPECT_EQ(Comic().name, "星海");
 }
 
+// Picks the tables cannot pair (a broken table) start nothing, and say so;
+// the record in production stays the form's picks, without a name.
+TEST_F(StartCheckTest, PicksWithoutAPairingAreRefusedWithAWord) {
+    auto& tables = JsonData::Instance();
+    const auto scales = tables.ScalePairs;
+    tables.ScalePairs.resize(1);  // no pairing at the picked scale's id 1
+    const auto picks = ComicData::Instance().currentComic;
+    rig_->name->SetText("星海");
+    engine::LogCapture log;
+    rig_->check->IsValueActivation();
+    tables.ScalePairs = scales;
+    EXPECT_FALSE(rig_->Started());
+    EXPECT_EQ(ComicData::Instance().currentComic, picks);
+    EXPECT_EQ(Comic().name, "");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, std::string("Told the player: ") + IsValue_Activation::kCannotCreate));
+}
+
 TEST_F(StartCheckTest, AForbiddenNameShowsTheWarningWhichIsNoNameEither) {
     rig_->name->SetText("暴力");
     rig_->check->IsValueActivation();

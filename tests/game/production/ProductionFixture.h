@@ -44,10 +44,16 @@ protected:
         savedManifestations_ = t.ManifestationsMappingTables;
         savedScales_ = t.ScaleMappingTables;
         savedTerraces_ = t.Terraces;
+        savedTypePairings_ = t.TypePairings;
+        savedScalePairs_ = t.ScalePairs;
         t.TypesMappingTables = {{0, "热血"}, {1, "恋爱"}, {2, "悬疑"}};
         t.ThemeMappingTables = {{0, "校园"}, {1, "职场"}, {2, "冒险"}};
         t.ManifestationsMappingTables = {{0, "黑白线稿"}, {1, "全彩条漫"}};
         t.ScaleMappingTables = {{0, "短篇"}, {1, "中篇"}};
+        // The pairings a start looks up, one at each type and scale id.
+        t.TypePairings = {
+            {"热血", {0}, {0}, {0.5}, {0.5}}, {"恋爱", {1}, {1}, {0.5}, {0.5}}, {"悬疑", {0}, {2}, {0.5}, {0.5}}};
+        t.ScalePairs = {{"短篇", 15}, {"中篇", 20}};
         t.forbiddenWords = JsonData::ForbiddenWords{{"暴力", "Bad"}};
         game::shell::ScreenRandom::Use(&rng_);
         watchers_ = Watchers();
@@ -76,6 +82,8 @@ protected:
         t.ManifestationsMappingTables = savedManifestations_;
         t.ScaleMappingTables = savedScales_;
         t.Terraces = savedTerraces_;
+        t.TypePairings = savedTypePairings_;
+        t.ScalePairs = savedScalePairs_;
         engine::MainThread::Clear();
         engine::InstallClock(nullptr);
     }
@@ -117,4 +125,6 @@ private:
     std::unique_ptr<JsonData::ForbiddenWords> saved_;
     std::vector<MappingTable> savedTypes_, savedThemes_, savedManifestations_, savedScales_;
     std::vector<Terrace> savedTerraces_;
+    std::vector<TypePairing> savedTypePairings_;
+    std::vector<ScalePairing> savedScalePairs_;
 };

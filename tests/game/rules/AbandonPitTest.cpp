@@ -56,6 +56,11 @@ protected:
 };
 
 TEST_F(AbandonPitTest, PromptShowsTheQuestionAndPausesTheGame) {
+    // Counted: the shown buttons below the prompt, not a hidden one nor the prompt's own.
+    tooltip_->AddComponent<engine::Button>();
+    engine::Node& hidden = tooltip_->AddChild("Hidden");
+    hidden.AddComponent<engine::Button>();
+    hidden.SetActive(false);
     engine::LogCapture log;
     pit_->RenderTooltip();
     EXPECT_TRUE(tooltip_->activeSelf());
