@@ -32,16 +32,11 @@ using engine::testing::Driver;
 
 float Knowledge() { return Assets::Script::World::World_Data::Instance().knowledge->Value(); }
 
-class HubPanelsRoad : public ::testing::Test {
+class HubPanelsRoad : public shellroad::HubRoad {
 protected:
-    void SetUp() override {
-        engine::AppData::SetRoot(dir_.path() / "data");
-        shellroad::IntoTheHub(d_);
-    }
     void TearDown() override {
-        TimerManager::Instance().StopAllTimers();
+        shellroad::HubRoad::TearDown();
         Assets::Script::EntityBooksSystem::EntityBooksData::Instance().waitingSale.clear();
-        engine::AppData::SetRoot({});
     }
 
     void Shot(const std::string& name) {
@@ -103,8 +98,6 @@ protected:
         EXPECT_TRUE(OnTop("Canvas/SalesArea/SalesChart/Header/CloseButton"));
     }
 
-    TempDir dir_;
-    Driver d_;
     engine::render::InputRouter router_;
 };
 

@@ -29,17 +29,8 @@
 
 namespace {
 
-class RefusedPressesRoad : public ::testing::Test {
+class RefusedPressesRoad : public shellroad::HubRoad {
 protected:
-    void SetUp() override {
-        engine::AppData::SetRoot(dir_.path() / "data");
-        shellroad::IntoTheHub(d_);
-    }
-    void TearDown() override {
-        TimerManager::Instance().StopAllTimers();
-        engine::AppData::SetRoot({});
-    }
-
     static ComicType& Comic() { return *ComicData::Instance().currentComic; }
     std::vector<std::string> Toasts() { return roadsteps::Toasts(d_); }
     bool Toasted(const std::string& text) { return roadsteps::Toasted(d_, text); }
@@ -109,9 +100,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    TempDir dir_;
-    engine::testing::Driver d_;
 };
 
 // A start refused for its name makes no comic: the slot saved then loads with

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/io/TempDir.h"
+#include "engine/save/AppData.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -61,5 +63,22 @@ inline void FillTheComicForm(engine::testing::Driver& d, const std::string& name
     ASSERT_TRUE(d.click("TileTemplate"));
     ASSERT_TRUE(d.type("NameInput", name));
 }
+
+// A road that starts in the shipped hub of a new game, with a data folder of
+// its own for its slots.
+class HubRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppData::SetRoot(dir_.path() / "data");
+        IntoTheHub(d_);
+    }
+    void TearDown() override {
+        TimerManager::Instance().StopAllTimers();
+        engine::AppData::SetRoot({});
+    }
+
+    TempDir dir_;
+    engine::testing::Driver d_;
+};
 
 }  // namespace shellroad
