@@ -101,14 +101,13 @@ bool PhysicalBookSale::InitComicBookData(Books& books, const Player& player, Com
 }
 
 std::size_t PhysicalBookSale::VolumeOnSale(const Books& books, const ComicType& comic) {
-    // Every volume from the contract on was rated and queued as it ended, so
-    // the comic's entries still queued stand for its latest volumes; the
-    // earliest of them sells now, whatever volume the serial has reached.
+    // Each rated volume is queued once, in order, so the comic's entries still
+    // queued stand for its latest ratings; the earliest of them sells now,
+    // whatever volume the serial has reached and whether it is rated yet.
     const auto queued = std::count_if(books.waitingSale.begin(), books.waitingSale.end(),
                                       [&comic](const auto& entry) { return entry.get() == &comic; });
-    const long long index = static_cast<long long>(comic.vol) - 1 - std::max<long long>(queued, 1);
-    const long long last = static_cast<long long>(comic.signingPhysicalComicBook.scores.size()) - 1;
-    return static_cast<std::size_t>(std::clamp(index, 0LL, last));
+    const long long rated = static_cast<long long>(comic.signingPhysicalComicBook.scores.size());
+    return static_cast<std::size_t>(std::clamp(rated - std::max<long long>(queued, 1), 0LL, rated - 1));
 }
 
 void PhysicalBookSale::CreateComicBookData(Books& books) {

@@ -138,6 +138,22 @@ TEST_F(PhysicalBookSaleTest, EachVolumeSoldIsNamedAndCountedAsItselfWhileTheSeri
     EXPECT_FLOAT_EQ(terms.bookPrice, 70);  // priced by the volume sold last
 }
 
+// Two volumes queued and the serial already in its next, unrated volume: the
+// earlier queued volume sells first, under its own number and rating.
+TEST_F(PhysicalBookSaleTest, TheEarliestQueuedVolumeSellsFirstWhileTheNextIsNotRatedYet) {
+    auto comic = Signed(4, 80);  // volume 2 rated 80
+    PhysicalBookSale::WaitQueue(Books(), comic);
+    comic->vol = 3;
+    comic->signingPhysicalComicBook.scores.push_back(60);
+    PhysicalBookSale::WaitQueue(Books(), comic);
+    comic->vol = 4;  // written on, not rated
+    Hours(1);
+    EXPECT_FLOAT_EQ(Books().scoreDatas[0], 80);
+    Hours(23);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "主人，漫画第2卷销售结束了，开始结算你的资金了");
+}
+
 // One sale day, figured by hand: rating 80, 1000 fans, house 0.5 / 0.1..0.3.
 //   price     = 80 / 100 * 100                          = 80
 //   base      = (80 / 100) * (1000 * 0.02) / (80 / 100) * 0.5 = 10
