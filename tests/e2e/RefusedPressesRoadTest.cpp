@@ -23,6 +23,7 @@
 #include "game/shell/ScreenText.h"
 #include "game/state/ComicData.h"
 #include "game/state/World_Data.h"
+#include "game/time/GameTimers.h"
 #include "game/time/TimerManager.h"
 #include "tests/e2e/RoadSteps.h"
 #include "tests/e2e/ShellRoad.h"
@@ -121,7 +122,7 @@ TEST_F(RefusedPressesRoad, ARefusedStartLeavesNoComicThatASlotKeeps) {
         if (*c.name) EXPECT_EQ(d_.text("NameInput"), c.shown);
         else EXPECT_TRUE(Toasted(c.shown)) << (Toasts().empty() ? "no toast" : Toasts().back());
         EXPECT_EQ(Comic().name, "") << "the refused start made a comic";
-        EXPECT_FALSE(TimerManager::Instance().IsTimerExist("Process"));
+        EXPECT_FALSE(TimerManager::Instance().IsTimerExist(game::time::kProcessTimer));
         const std::string slot = std::string("refused-") + (*c.name ? "word" : "empty");
         ASSERT_NO_FATAL_FAILURE(SaveSlot(slot));
 
@@ -135,7 +136,7 @@ TEST_F(RefusedPressesRoad, ARefusedStartLeavesNoComicThatASlotKeeps) {
         EXPECT_TRUE(d_.shown("NewComicForm"));
         EXPECT_FALSE(d_.shown("ComicPanel"));
         EXPECT_FALSE(d_.shown("AbandonButton"));
-        EXPECT_FALSE(TimerManager::Instance().IsTimerExist("Process"));
+        EXPECT_FALSE(TimerManager::Instance().IsTimerExist(game::time::kProcessTimer));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/production/ContractOfferBoard.h"
 #include "game/production/RenderComicPanellization.h"
+#include "game/state/ComicType.h"
 
 // Stands in for the phone's message list: remembers what was posted.
 class RecordingBoard : public engine::Component, public ContractOfferBoard {
@@ -70,6 +71,14 @@ struct PanelRig {
         engine::Node& app = host->AddChild("MessageApp");
         board = &app.AddComponent<RecordingBoard>();
         panel->MessageApp = &app;
+    }
+
+    // The serial of `comic`, as the rating panel's continue button starts it.
+    void StartSerial(ComicType& comic) {
+        comic.comicStart = ComicStart::Published;
+        comic.Progress = 100;
+        ring->SetValue(100);
+        panel->RenderComicPanel();
     }
 
     engine::Node* host;

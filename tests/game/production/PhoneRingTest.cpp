@@ -54,10 +54,7 @@ TEST_F(PhoneRingTest, EachKindOfOfferStartsTheRingTheShakeAndTheDot) {
         Comic().scalePairing = {"", c.chapters};
         Player().Attributes[4].value = 1000;
         Player().Physical->Value(100);
-        Comic().comicStart = ComicStart::Published;
-        Comic().Progress = 100;
-        rig_->ring->SetValue(100);
-        rig_->panel->RenderComicPanel();
+        rig_->StartSerial(Comic());
         for (int i = 0; i < 40 && rig_->board->posts.empty(); ++i) {
             EXPECT_TRUE(Silent()) << "no offer yet, at tick " << i;
             Run(300);
@@ -69,10 +66,9 @@ TEST_F(PhoneRingTest, EachKindOfOfferStartsTheRingTheShakeAndTheDot) {
         EXPECT_TRUE(rig_->redDot->activeSelf());
         Run(3000);
         EXPECT_TRUE(Calling()) << "it keeps calling while the offer waits";
-        TimerManager::Instance().UnregisterTimer("ComicData");
-        TimerManager::Instance().UnregisterTimer("ComicNumber");
-        if (TimerManager::Instance().IsTimerExist("AutomaticRecovery"))
-            TimerManager::Instance().UnregisterTimer("AutomaticRecovery");
+        game::rules::ComicProduction::EndSerial(TimerManager::Instance());
+        if (TimerManager::Instance().IsTimerExist(game::time::kRecoveryTimer))
+            TimerManager::Instance().UnregisterTimer(game::time::kRecoveryTimer);
     }
 }
 

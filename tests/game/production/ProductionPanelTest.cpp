@@ -28,12 +28,7 @@ protected:
     }
     void SetSpeed(int v) { Player().Attributes[4].value = v; }
     // The serial, as the rating panel's continue button starts it.
-    void StartSerial() {
-        Comic().comicStart = ComicStart::Published;
-        Comic().Progress = 100;
-        rig_->ring->SetValue(100);
-        rig_->panel->RenderComicPanel();
-    }
+    void StartSerial() { rig_->StartSerial(Comic()); }
     std::unique_ptr<PanelRig> rig_;
 };
 
